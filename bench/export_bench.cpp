@@ -12,12 +12,12 @@
 #include <memory>
 #include <string>
 
-#include "export/excel_posting.h"
-#include "host/grid/flex_grid_model.h"
-#include "host/message/message_box_model.h"
-#include "host/regional/date_serial.h"
-#include "host/spreadsheet/model/spreadsheet_model_factory.h"
-#include "platform/xlsx/xlsx_save.h"
+#include "gridkit/export/excel_posting.h"
+#include "gridkit/host/grid/flex_grid_model.h"
+#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/host/regional/date_serial.h"
+#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/platform/xlsx/xlsx_save.h"
 
 namespace {
 
@@ -188,10 +188,62 @@ void BM_DirectLibxlsxwriter(benchmark::State& state) {
   std::remove(path.c_str());
 }
 
+// A grid of rows x 10 whose data rows all hold merged runs when merged is
+// true: columns 0-1, 2-4 and 5-6 repeat one text each, the other three are
+// distinct. Without merges the same texts are written cell by cell.
+std::unique_ptr<host::FlexGridModel> RunGrid(int32_t rows, bool merged) {
+  auto grid = std::make_unique<host::FlexGridModel>(rows + 1, kCols, 1);
+  for (int32_t c = 0; c < kCols; ++c)
+    grid->setTextMatrix(0, c, "Column " + std::to_string(c + 1));
+  for (int32_t r = 1; r <= rows; ++r) {
+    const std::string region = "Region " + std::to_string(r % 7);
+    const std::string product = "Product " + std::to_string(r);
+    const std::string period = "Q" + std::to_string(1 + r % 4);
+    const std::string texts[kCols] = {region,
+                                      region,
+                                      product,
+                                      product,
+                                      product,
+                                      period,
+                                      period,
+                                      std::to_string(r),
+                                      std::to_string(r * 3),
+                                      CellText(r, 3)};
+    for (int32_t c = 0; c < kCols; ++c)
+      grid->setTextMatrix(r, c, texts[c]);
+    grid->setMergeRow(r, merged);
+  }
+  return grid;
+}
+
+// FlexGridToExcel of the run grid into the spreadsheet model; state.range(0)
+// rows, merged when state.range(1) is 1.
+void BM_MergedRowsIntoModel(benchmark::State& state) {
+  const auto rows = static_cast<int32_t>(state.range(0));
+  const bool merged = state.range(1) != 0;
+  const auto grid = RunGrid(rows, merged);
+  size_t merges = 0;
+  for (auto _ : state) {
+    host::SpreadsheetModelFactory factory;
+    host::MessageBoxModel boxes;
+    sheet::ExcelPosting posting(factory.Factory(), boxes);
+    posting.setArgFG(grid.get());
+    posting.FlexGridToExcel("Benchmark", "merged runs");
+    if (!boxes.Shown().empty()) throw std::runtime_error(boxes.Shown().front().text);
+    merges = factory.Started().back()->Book(1).Sheet(1).Merges().size();
+  }
+  state.counters["merges"] = static_cast<double>(merges);
+}
+
 BENCHMARK(BM_DirectLibxlsxwriter)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WalkIntoModel)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveModel)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WalkAndSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MergedRowsIntoModel)
+    ->ArgsProduct({{40000, 200000}, {0, 1}})
+    ->ArgNames({"rows", "merged"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

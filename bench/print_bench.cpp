@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "host/grid/flex_grid_model.h"
-#include "host/message/message_box_model.h"
-#include "host/printer/host_form_model.h"
-#include "host/regional/clock.h"
-#include "platform/qt/gui_session.h"
-#include "platform/qt/qt_printers.h"
-#include "print/caldrino.h"
+#include "gridkit/host/grid/flex_grid_model.h"
+#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/host/printer/host_form_model.h"
+#include "gridkit/host/regional/clock.h"
+#include "gridkit/platform/qt/gui_session.h"
+#include "gridkit/platform/qt/qt_printers.h"
+#include "gridkit/print/caldrino.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "export/alignment_codes.h"
+#include "gridkit/export/alignment_codes.h"
 
 #include <array>
 
-#include "host/spreadsheet/worksheet.h"
+#include "gridkit/host/spreadsheet/worksheet.h"
 
 namespace gridkit::sheet {
 

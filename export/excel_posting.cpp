@@ -1,8 +1,8 @@
-#include "export/excel_posting.h"
+#include "gridkit/export/excel_posting.h"
 
-#include "export/flex_grid_walk.h"
-#include "export/workbook_frame.h"
-#include "host/error.h"
+#include "gridkit/export/flex_grid_walk.h"
+#include "gridkit/export/workbook_frame.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::sheet {
 

@@ -5,16 +5,17 @@
 
 #include <string>
 
-#include "host/grid/data_grid.h"
-#include "host/grid/flex_grid.h"
-#include "host/grid/list_view.h"
-#include "host/message/message_box.h"
-#include "host/regional/regional_settings.h"
-#include "host/spreadsheet/spreadsheet_application.h"
+#include "gridkit/host/grid/data_grid.h"
+#include "gridkit/host/grid/flex_grid.h"
+#include "gridkit/host/grid/list_view.h"
+#include "gridkit/host/message/message_box.h"
+#include "gridkit/host/regional/regional_settings.h"
+#include "gridkit/host/spreadsheet/spreadsheet_application.h"
+#include "gridkit/pormanta_export.h"
 
 namespace gridkit::sheet {
 
-class ExcelPosting {
+class GRIDKIT_PORMANTA_EXPORT ExcelPosting {
  public:
   ExcelPosting(host::SpreadsheetFactory spreadsheet, host::MessageBox& messages,
                host::RegionalSettings regional = host::RegionalSettings::Default());

@@ -1,9 +1,9 @@
-#include "export/flex_grid_walk.h"
+#include "gridkit/export/flex_grid_walk.h"
 
 #include <string>
 
-#include "export/alignment_codes.h"
-#include "export/typed_cell_write.h"
+#include "gridkit/export/alignment_codes.h"
+#include "gridkit/export/typed_cell_write.h"
 
 namespace gridkit::sheet {
 

@@ -3,8 +3,8 @@
 // rows (plain or merged), data rows typed and formatted cell by cell with
 // their merged runs, hidden columns packed out, then the column merges.
 
-#include "export/workbook_frame.h"
-#include "host/grid/flex_grid.h"
+#include "gridkit/export/workbook_frame.h"
+#include "gridkit/host/grid/flex_grid.h"
 
 namespace gridkit::sheet {
 

@@ -1,15 +1,15 @@
-#include "export/typed_cell_write.h"
+#include "gridkit/export/typed_cell_write.h"
 
 #include <array>
 #include <charconv>
 #include <string>
 
-#include "host/error.h"
-#include "host/regional/date_format.h"
-#include "host/regional/date_recognition.h"
-#include "host/text/blanks.h"
-#include "host/text/characters.h"
-#include "host/text/numeric_reading.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/regional/date_format.h"
+#include "gridkit/host/regional/date_recognition.h"
+#include "gridkit/host/text/blanks.h"
+#include "gridkit/host/text/characters.h"
+#include "gridkit/host/text/numeric_reading.h"
 
 namespace gridkit::sheet {
 

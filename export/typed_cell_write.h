@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "host/regional/regional_settings.h"
-#include "host/spreadsheet/worksheet.h"
+#include "gridkit/host/regional/regional_settings.h"
+#include "gridkit/host/spreadsheet/worksheet.h"
 
 namespace gridkit::sheet {
 

@@ -1,7 +1,7 @@
-#include "export/workbook_frame.h"
+#include "gridkit/export/workbook_frame.h"
 
-#include "host/text/blanks.h"
-#include "host/text/column_letters.h"
+#include "gridkit/host/text/blanks.h"
+#include "gridkit/host/text/column_letters.h"
 
 namespace gridkit::sheet {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/message/step_trap.h"
-#include "host/regional/regional_settings.h"
-#include "host/spreadsheet/spreadsheet_application.h"
+#include "gridkit/host/message/step_trap.h"
+#include "gridkit/host/regional/regional_settings.h"
+#include "gridkit/host/spreadsheet/spreadsheet_application.h"
 
 namespace gridkit::sheet {
 

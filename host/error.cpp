@@ -1,4 +1,4 @@
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 #include <array>
 #include <utility>

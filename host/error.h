@@ -6,9 +6,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "gridkit/host_export.h"
+
 namespace gridkit::host {
 
-class Error : public std::runtime_error {
+class GRIDKIT_HOST_EXPORT Error : public std::runtime_error {
  public:
   Error(int32_t number, std::string description, std::string source = {},
         std::string helpFile = {});
@@ -30,7 +32,7 @@ class Error : public std::runtime_error {
 
 // The platform's standard description of an error number; "Application-defined
 // or object-defined error" for numbers the table does not know.
-std::string StandardErrorText(int32_t number);
+GRIDKIT_HOST_EXPORT std::string StandardErrorText(int32_t number);
 
 // Standard error numbers used across the kit.
 namespace err {

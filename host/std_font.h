@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "gridkit/host_export.h"
+
 namespace gridkit::host {
 
-struct StdFont {
+struct GRIDKIT_HOST_EXPORT StdFont {
   std::string Name = "MS Sans Serif";
   double Size = 8.25;  // points
   bool Bold = false;

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "gridkit/host_export.h"
+
 namespace gridkit::host {
 
-struct StdPicture {
+struct GRIDKIT_HOST_EXPORT StdPicture {
   std::string Data;  // the image file's bytes
 
   bool operator==(const StdPicture&) const = default;

@@ -1,8 +1,8 @@
-#include "host/variant.h"
+#include "gridkit/host/variant.h"
 
-#include "host/error.h"
-#include "host/text/number_text.h"
-#include "host/text/numeric_reading.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/text/number_text.h"
+#include "gridkit/host/text/numeric_reading.h"
 
 namespace gridkit::host {
 

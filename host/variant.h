@@ -6,27 +6,29 @@
 #include <string>
 #include <variant>
 
+#include "gridkit/host_export.h"
+
 namespace gridkit::host {
 
-struct Empty {
+struct GRIDKIT_HOST_EXPORT Empty {
   bool operator==(const Empty&) const = default;
 };
-struct Null {
+struct GRIDKIT_HOST_EXPORT Null {
   bool operator==(const Null&) const = default;
 };
 // A date as a serial day number: whole days since 30 December 1899, the
 // fraction being the time of day.
-struct Date {
+struct GRIDKIT_HOST_EXPORT Date {
   double serial = 0;
   bool operator==(const Date&) const = default;
 };
 // A borrowed object; the variant never owns it.
-struct ObjectRef {
+struct GRIDKIT_HOST_EXPORT ObjectRef {
   void* object = nullptr;
   bool operator==(const ObjectRef&) const = default;
 };
 
-class Variant {
+class GRIDKIT_HOST_EXPORT Variant {
  public:
   using Storage =
       std::variant<Empty, Null, int16_t, int32_t, double, std::string, Date, bool, ObjectRef>;

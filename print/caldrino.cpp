@@ -1,10 +1,10 @@
-#include "print/caldrino.h"
+#include "gridkit/print/caldrino.h"
 
-#include "host/error.h"
-#include "print/build_variant.h"
-#include "print/flex_grid_report.h"
-#include "print/print_job_frame.h"
-#include "print/report_job.h"
+#include "gridkit/host/error.h"
+#include "gridkit/print/build_variant.h"
+#include "gridkit/print/flex_grid_report.h"
+#include "gridkit/print/print_job_frame.h"
+#include "gridkit/print/report_job.h"
 
 namespace gridkit::print {
 

@@ -6,20 +6,21 @@
 
 #include <string>
 
-#include "host/grid/data_grid.h"
-#include "host/grid/flex_grid.h"
-#include "host/grid/list_view.h"
-#include "host/message/message_box.h"
-#include "host/printer/host_form.h"
-#include "host/printer/printer.h"
-#include "host/regional/clock.h"
-#include "host/regional/regional_settings.h"
-#include "print/report_options.h"
-#include "print/report_state.h"
+#include "gridkit/host/grid/data_grid.h"
+#include "gridkit/host/grid/flex_grid.h"
+#include "gridkit/host/grid/list_view.h"
+#include "gridkit/host/message/message_box.h"
+#include "gridkit/host/printer/host_form.h"
+#include "gridkit/host/printer/printer.h"
+#include "gridkit/host/regional/clock.h"
+#include "gridkit/host/regional/regional_settings.h"
+#include "gridkit/print/report_options.h"
+#include "gridkit/print/report_state.h"
+#include "gridkit/print_export.h"
 
 namespace gridkit::print {
 
-class Caldrino {
+class GRIDKIT_PRINT_EXPORT Caldrino {
  public:
   // The printers, the box for the landscape questions, the clock of the date
   // line and the regional settings its date is written in.

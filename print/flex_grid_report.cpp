@@ -1,4 +1,4 @@
-#include "print/flex_grid_report.h"
+#include "gridkit/print/flex_grid_report.h"
 
 namespace gridkit::print {
 

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "host/grid/flex_grid.h"
-#include "print/report_job.h"
-#include "print/report_source.h"
+#include "gridkit/host/grid/flex_grid.h"
+#include "gridkit/print/report_job.h"
+#include "gridkit/print/report_source.h"
 
 namespace gridkit::print {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "host/error.h"
-#include "host/text/utf8.h"
-#include "print/report_job.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/text/utf8.h"
+#include "gridkit/print/report_job.h"
 
 namespace gridkit::print {
 

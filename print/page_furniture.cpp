@@ -1,12 +1,12 @@
 // What a report prints around its body rows: the first-page block, the
 // heading band, the continuation footer and the end of the job.
 
-#include "host/error.h"
-#include "host/regional/date_format.h"
-#include "host/text/blanks.h"
-#include "host/text/utf8.h"
-#include "print/report_job.h"
-#include "print/whole_division.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/regional/date_format.h"
+#include "gridkit/host/text/blanks.h"
+#include "gridkit/host/text/utf8.h"
+#include "gridkit/print/report_job.h"
+#include "gridkit/print/whole_division.h"
 
 namespace gridkit::print {
 

@@ -1,9 +1,9 @@
 // Page set-up, column layout, the width check and the page-full rule.
 
-#include "host/error.h"
-#include "host/number/round_half_even.h"
-#include "print/report_job.h"
-#include "print/whole_division.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/number/round_half_even.h"
+#include "gridkit/print/report_job.h"
+#include "gridkit/print/whole_division.h"
 
 namespace gridkit::print {
 

@@ -1,10 +1,10 @@
-#include "print/print_job_frame.h"
+#include "gridkit/print/print_job_frame.h"
 
 #include <new>
 #include <stdexcept>
 
-#include "host/error.h"
-#include "print/report_options.h"
+#include "gridkit/host/error.h"
+#include "gridkit/print/report_options.h"
 
 namespace gridkit::print {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "host/printer/printer.h"
+#include "gridkit/host/printer/printer.h"
 
 namespace gridkit::print {
 

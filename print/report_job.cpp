@@ -1,4 +1,4 @@
-#include "print/report_job.h"
+#include "gridkit/print/report_job.h"
 
 namespace gridkit::print {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "host/message/message_box.h"
-#include "host/printer/host_form.h"
-#include "host/printer/printer.h"
-#include "host/regional/clock.h"
-#include "host/regional/regional_settings.h"
-#include "print/report_options.h"
-#include "print/report_source.h"
-#include "print/report_state.h"
+#include "gridkit/host/message/message_box.h"
+#include "gridkit/host/printer/host_form.h"
+#include "gridkit/host/printer/printer.h"
+#include "gridkit/host/regional/clock.h"
+#include "gridkit/host/regional/regional_settings.h"
+#include "gridkit/print/report_options.h"
+#include "gridkit/print/report_source.h"
+#include "gridkit/print/report_state.h"
 
 namespace gridkit::print {
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "gridkit/print_export.h"
+
 namespace gridkit::print {
 
 // How a group heading or total row is recognised from one cell's look.
@@ -15,7 +17,7 @@ enum HeadDifferenceConstants : int32_t { HNone = 0, HBackColor = 1, HForeColor =
 enum GroupConstants : int32_t { GNone = 0, GBold = 1, GLine = 2, GBoth = 3 };
 
 // The job options after the printer's name, in the methods' order.
-struct ReportOptions {
+struct GRIDKIT_PRINT_EXPORT ReportOptions {
   bool LineBetnCol = false;
   bool LineBetnRow = false;
   bool LineReqForHead = true;

@@ -6,11 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "host/std_font.h"
+#include "gridkit/host/std_font.h"
+#include "gridkit/print_export.h"
 
 namespace gridkit::print {
 
-struct ReportState {
+struct GRIDKIT_PRINT_EXPORT ReportState {
   double MLeft = 0;
   double MTop = 0;
   double LineGap = 0.1;  // under every printed line and after every rule

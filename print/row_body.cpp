@@ -1,7 +1,7 @@
 // How one row is laid down: plain and merged cells, the row end, and the
 // emphasis of recognised group and total rows.
 
-#include "print/report_job.h"
+#include "gridkit/print/report_job.h"
 
 namespace gridkit::print {
 

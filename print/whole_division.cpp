@@ -1,10 +1,10 @@
-#include "print/whole_division.h"
+#include "gridkit/print/whole_division.h"
 
 #include <cmath>
 #include <limits>
 
-#include "host/error.h"
-#include "host/number/round_half_even.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/number/round_half_even.h"
 
 namespace gridkit::print {
 

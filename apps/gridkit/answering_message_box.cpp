@@ -1,11 +1,11 @@
-#include "apps/gridkit/answering_message_box.h"
+#include "answering_message_box.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "host/text/blanks.h"
-#include "host/text/utf8.h"
+#include "gridkit/host/text/blanks.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::cli {
 

@@ -6,7 +6,7 @@
 #include <istream>
 #include <ostream>
 
-#include "host/message/message_box.h"
+#include "gridkit/host/message/message_box.h"
 
 namespace gridkit::cli {
 

@@ -1,8 +1,8 @@
-#include "apps/gridkit/command_line.h"
+#include "command_line.h"
 
 #include <algorithm>
 
-#include "apps/gridkit/cli_errors.h"
+#include "cli_errors.h"
 
 namespace gridkit::cli {
 

@@ -1,7 +1,7 @@
-#include "apps/gridkit/control_catalogue.h"
+#include "control_catalogue.h"
 
-#include "apps/gridkit/cli_errors.h"
-#include "apps/gridkit/feskadel_events.h"
+#include "cli_errors.h"
+#include "feskadel_events.h"
 
 namespace gridkit::cli {
 

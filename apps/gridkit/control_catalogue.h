@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "apps/gridkit/event_log.h"
-#include "host/control/headless_form.h"
-#include "host/control/property_bag.h"
-#include "host/control/user_control.h"
+#include "event_log.h"
+#include "gridkit/host/control/headless_form.h"
+#include "gridkit/host/control/property_bag.h"
+#include "gridkit/host/control/user_control.h"
 
 namespace gridkit::cli {
 

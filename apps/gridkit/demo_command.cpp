@@ -1,17 +1,17 @@
-#include "apps/gridkit/demo_command.h"
+#include "demo_command.h"
 
 #include <filesystem>
 #include <iostream>
 
-#include "apps/gridkit/answering_message_box.h"
-#include "apps/gridkit/cli_errors.h"
-#include "apps/gridkit/command_line.h"
-#include "apps/gridkit/grid_json_loader.h"
-#include "apps/gridkit/locale_choice.h"
-#include "apps/gridkit/report_print.h"
-#include "apps/gridkit/stderr_message_box.h"
-#include "apps/gridkit/usage_text.h"
-#include "apps/gridkit/workbook_export.h"
+#include "answering_message_box.h"
+#include "cli_errors.h"
+#include "command_line.h"
+#include "grid_json_loader.h"
+#include "locale_choice.h"
+#include "report_print.h"
+#include "stderr_message_box.h"
+#include "usage_text.h"
+#include "workbook_export.h"
 
 namespace gridkit::cli {
 
@@ -48,6 +48,19 @@ print::ReportOptions DemoReportOptions() {
   return options;
 }
 
+// The bundled sample: installed beside the program (bin/../share/gridkit),
+// else where the build found it.
+std::string DefaultSample() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path installed =
+        program.parent_path().parent_path() / "share/gridkit/samples/sales.json";
+    if (std::filesystem::exists(installed, error)) return installed.string();
+  }
+  return std::string(GRIDKIT_SAMPLES_DIR) + "/sales.json";
+}
+
 }  // namespace
 
 int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -61,8 +74,7 @@ int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::os
 
   WorkbookExport request;
   request.regional = RegionalSettingsNamed(options.Get("locale", kSampleLocale));
-  host::FlexGridModel grid =
-      LoadGridJson(options.Get("sample", std::string(GRIDKIT_SAMPLES_DIR) + "/sales.json"));
+  host::FlexGridModel grid = LoadGridJson(options.Get("sample", DefaultSample()));
   request.head1 = kHead1;
   request.head2 = kHead2;
 

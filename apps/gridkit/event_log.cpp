@@ -1,4 +1,4 @@
-#include "apps/gridkit/event_log.h"
+#include "event_log.h"
 
 namespace gridkit::cli {
 

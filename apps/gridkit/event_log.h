@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/control/property_value.h"
+#include "gridkit/host/control/property_value.h"
 
 namespace gridkit::cli {
 

@@ -1,12 +1,12 @@
-#include "apps/gridkit/excel_command.h"
+#include "excel_command.h"
 
-#include "apps/gridkit/cli_errors.h"
-#include "apps/gridkit/command_line.h"
-#include "apps/gridkit/grid_source.h"
-#include "apps/gridkit/locale_choice.h"
-#include "apps/gridkit/stderr_message_box.h"
-#include "apps/gridkit/usage_text.h"
-#include "apps/gridkit/workbook_export.h"
+#include "cli_errors.h"
+#include "command_line.h"
+#include "grid_source.h"
+#include "locale_choice.h"
+#include "stderr_message_box.h"
+#include "usage_text.h"
+#include "workbook_export.h"
 
 namespace gridkit::cli {
 

@@ -1,6 +1,6 @@
-#include "apps/gridkit/feskadel_events.h"
+#include "feskadel_events.h"
 
-#include "entry/feskadel/feskadel.h"
+#include "gridkit/entry/feskadel/feskadel.h"
 
 namespace gridkit::cli {
 namespace {

@@ -1,9 +1,9 @@
-#include "apps/gridkit/grid_csv_loader.h"
+#include "grid_csv_loader.h"
 
-#include "apps/gridkit/cli_errors.h"
-#include "apps/gridkit/grid_from_table.h"
-#include "apps/gridkit/input_file.h"
-#include "host/text/csv_records.h"
+#include "cli_errors.h"
+#include "grid_from_table.h"
+#include "gridkit/host/text/csv_records.h"
+#include "input_file.h"
 
 namespace gridkit::cli {
 

@@ -1,4 +1,4 @@
-#include "apps/gridkit/grid_from_table.h"
+#include "grid_from_table.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/grid/flex_grid_model.h"
+#include "gridkit/host/grid/flex_grid_model.h"
 
 namespace gridkit::cli {
 

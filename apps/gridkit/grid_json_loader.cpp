@@ -1,4 +1,4 @@
-#include "apps/gridkit/grid_json_loader.h"
+#include "grid_json_loader.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apps/gridkit/cli_errors.h"
-#include "apps/gridkit/input_file.h"
+#include "cli_errors.h"
+#include "input_file.h"
 
 namespace gridkit::cli {
 

@@ -1,9 +1,9 @@
-#include "apps/gridkit/grid_source.h"
+#include "grid_source.h"
 
-#include "apps/gridkit/cli_errors.h"
-#include "apps/gridkit/grid_csv_loader.h"
-#include "apps/gridkit/grid_json_loader.h"
-#include "apps/gridkit/grid_sqlite_loader.h"
+#include "cli_errors.h"
+#include "grid_csv_loader.h"
+#include "grid_json_loader.h"
+#include "grid_sqlite_loader.h"
 
 namespace gridkit::cli {
 

@@ -3,8 +3,8 @@
 // description (--grid), a CSV file (--csv) or an SQLite query (--sqlite with
 // --query).
 
-#include "apps/gridkit/command_line.h"
-#include "host/grid/flex_grid_model.h"
+#include "command_line.h"
+#include "gridkit/host/grid/flex_grid_model.h"
 
 namespace gridkit::cli {
 

@@ -1,9 +1,9 @@
-#include "apps/gridkit/grid_sqlite_loader.h"
+#include "grid_sqlite_loader.h"
 
-#include "apps/gridkit/cli_errors.h"
-#include "apps/gridkit/grid_from_table.h"
-#include "host/error.h"
-#include "platform/qt/sqlite_query.h"
+#include "cli_errors.h"
+#include "grid_from_table.h"
+#include "gridkit/host/error.h"
+#include "gridkit/platform/qt/sqlite_query.h"
 
 namespace gridkit::cli {
 

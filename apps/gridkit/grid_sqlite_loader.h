@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/grid/flex_grid_model.h"
+#include "gridkit/host/grid/flex_grid_model.h"
 
 namespace gridkit::cli {
 

@@ -1,10 +1,10 @@
-#include "apps/gridkit/input_file.h"
+#include "input_file.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 
-#include "apps/gridkit/cli_errors.h"
+#include "cli_errors.h"
 
 namespace gridkit::cli {
 

@@ -1,9 +1,9 @@
-#include "apps/gridkit/key_script.h"
+#include "key_script.h"
 
 #include <string>
 
-#include "apps/gridkit/cli_errors.h"
-#include "host/text/utf8.h"
+#include "cli_errors.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::cli {
 

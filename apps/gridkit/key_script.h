@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "host/control/key_codes.h"
+#include "gridkit/host/control/key_codes.h"
 
 namespace gridkit::cli {
 

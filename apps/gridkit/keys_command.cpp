@@ -1,4 +1,4 @@
-#include "apps/gridkit/keys_command.h"
+#include "keys_command.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,16 +8,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apps/gridkit/cli_errors.h"
-#include "apps/gridkit/command_line.h"
-#include "apps/gridkit/control_catalogue.h"
-#include "apps/gridkit/event_log.h"
-#include "apps/gridkit/input_file.h"
-#include "apps/gridkit/key_script.h"
-#include "apps/gridkit/stderr_message_box.h"
-#include "apps/gridkit/usage_text.h"
-#include "host/control/headless_form.h"
-#include "host/error.h"
+#include "cli_errors.h"
+#include "command_line.h"
+#include "control_catalogue.h"
+#include "event_log.h"
+#include "gridkit/host/control/headless_form.h"
+#include "gridkit/host/error.h"
+#include "input_file.h"
+#include "key_script.h"
+#include "stderr_message_box.h"
+#include "usage_text.h"
 
 namespace gridkit::cli {
 

@@ -1,8 +1,8 @@
-#include "apps/gridkit/locale_choice.h"
+#include "locale_choice.h"
 
-#include "apps/gridkit/cli_errors.h"
-#include "host/error.h"
-#include "platform/qt/regional_settings_qt.h"
+#include "cli_errors.h"
+#include "gridkit/host/error.h"
+#include "gridkit/platform/qt/regional_settings_qt.h"
 
 namespace gridkit::cli {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "host/regional/regional_settings.h"
+#include "gridkit/host/regional/regional_settings.h"
 
 namespace gridkit::cli {
 

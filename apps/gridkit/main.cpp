@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "apps/gridkit/cli_errors.h"
-#include "apps/gridkit/demo_command.h"
-#include "apps/gridkit/excel_command.h"
-#include "apps/gridkit/keys_command.h"
-#include "apps/gridkit/print_command.h"
-#include "apps/gridkit/printers_command.h"
-#include "apps/gridkit/usage_text.h"
+#include "cli_errors.h"
+#include "demo_command.h"
+#include "excel_command.h"
+#include "keys_command.h"
+#include "print_command.h"
+#include "printers_command.h"
+#include "usage_text.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "apps/gridkit/print_command.h"
+#include "print_command.h"
 
-#include "apps/gridkit/cli_errors.h"
-#include "apps/gridkit/command_line.h"
-#include "apps/gridkit/grid_source.h"
-#include "apps/gridkit/locale_choice.h"
-#include "apps/gridkit/report_flags.h"
-#include "apps/gridkit/report_print.h"
-#include "apps/gridkit/usage_text.h"
+#include "cli_errors.h"
+#include "command_line.h"
+#include "grid_source.h"
+#include "locale_choice.h"
+#include "report_flags.h"
+#include "report_print.h"
+#include "usage_text.h"
 
 namespace gridkit::cli {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "apps/gridkit/answering_message_box.h"
+#include "answering_message_box.h"
 
 namespace gridkit::cli {
 

@@ -1,10 +1,10 @@
-#include "apps/gridkit/printers_command.h"
+#include "printers_command.h"
 
-#include "apps/gridkit/cli_errors.h"
-#include "apps/gridkit/command_line.h"
-#include "apps/gridkit/usage_text.h"
-#include "platform/qt/gui_session.h"
-#include "platform/qt/qt_printers.h"
+#include "cli_errors.h"
+#include "command_line.h"
+#include "gridkit/platform/qt/gui_session.h"
+#include "gridkit/platform/qt/qt_printers.h"
+#include "usage_text.h"
 
 namespace gridkit::cli {
 

@@ -1,4 +1,4 @@
-#include "apps/gridkit/report_flags.h"
+#include "report_flags.h"
 
 #include <charconv>
 #include <cstdint>
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "apps/gridkit/cli_errors.h"
-#include "host/text/utf8.h"
+#include "cli_errors.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::cli {
 

@@ -3,9 +3,9 @@
 // to the landscape questions and the host form's width of "W". A bad value
 // is a usage error that names its flag.
 
-#include "apps/gridkit/answering_message_box.h"
-#include "apps/gridkit/command_line.h"
-#include "print/report_options.h"
+#include "answering_message_box.h"
+#include "command_line.h"
+#include "gridkit/print/report_options.h"
 
 namespace gridkit::cli {
 

@@ -1,10 +1,10 @@
-#include "apps/gridkit/report_print.h"
+#include "report_print.h"
 
-#include "host/printer/host_form_model.h"
-#include "platform/qt/gui_session.h"
-#include "platform/qt/qt_printers.h"
-#include "platform/qt/system_clock.h"
-#include "print/caldrino.h"
+#include "gridkit/host/printer/host_form_model.h"
+#include "gridkit/platform/qt/gui_session.h"
+#include "gridkit/platform/qt/qt_printers.h"
+#include "gridkit/platform/qt/system_clock.h"
+#include "gridkit/print/caldrino.h"
 
 namespace gridkit::cli {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "host/grid/flex_grid.h"
-#include "host/message/message_box.h"
-#include "host/regional/regional_settings.h"
-#include "print/report_options.h"
+#include "gridkit/host/grid/flex_grid.h"
+#include "gridkit/host/message/message_box.h"
+#include "gridkit/host/regional/regional_settings.h"
+#include "gridkit/print/report_options.h"
 
 namespace gridkit::cli {
 

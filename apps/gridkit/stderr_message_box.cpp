@@ -1,4 +1,4 @@
-#include "apps/gridkit/stderr_message_box.h"
+#include "stderr_message_box.h"
 
 namespace gridkit::cli {
 

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "host/message/message_box.h"
+#include "gridkit/host/message/message_box.h"
 
 namespace gridkit::cli {
 

@@ -1,4 +1,4 @@
-#include "apps/gridkit/usage_text.h"
+#include "usage_text.h"
 
 namespace gridkit::cli {
 

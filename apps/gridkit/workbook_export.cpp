@@ -1,8 +1,8 @@
-#include "apps/gridkit/workbook_export.h"
+#include "workbook_export.h"
 
-#include "export/excel_posting.h"
-#include "host/spreadsheet/model/spreadsheet_model_factory.h"
-#include "platform/xlsx/xlsx_save.h"
+#include "gridkit/export/excel_posting.h"
+#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/platform/xlsx/xlsx_save.h"
 
 namespace gridkit::cli {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "apps/gridkit/stderr_message_box.h"
-#include "host/grid/flex_grid.h"
-#include "host/regional/regional_settings.h"
+#include "gridkit/host/grid/flex_grid.h"
+#include "gridkit/host/regional/regional_settings.h"
+#include "stderr_message_box.h"
 
 namespace gridkit::cli {
 

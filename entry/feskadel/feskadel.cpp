@@ -1,9 +1,9 @@
-#include "entry/feskadel/feskadel.h"
+#include "gridkit/entry/feskadel/feskadel.h"
 
-#include "entry/feskadel/focus_entry.h"
-#include "entry/feskadel/key_filter.h"
-#include "host/control/raise_event.h"
-#include "host/text/numeric_reading.h"
+#include "gridkit/entry/feskadel/focus_entry.h"
+#include "gridkit/entry/feskadel/key_filter.h"
+#include "gridkit/host/control/raise_event.h"
+#include "gridkit/host/text/numeric_reading.h"
 
 namespace gridkit::entry {
 

@@ -11,13 +11,14 @@
 #include <string>
 #include <string_view>
 
-#include "host/control/control_site.h"
-#include "host/control/property_bag.h"
-#include "host/control/user_control.h"
+#include "gridkit/feskadel_export.h"
+#include "gridkit/host/control/control_site.h"
+#include "gridkit/host/control/property_bag.h"
+#include "gridkit/host/control/user_control.h"
 
 namespace gridkit::entry {
 
-class Feskadel : public host::UserControl {
+class GRIDKIT_FESKADEL_EXPORT Feskadel : public host::UserControl {
  public:
   // Raised to the host form; every argument is by reference.
   struct Events {

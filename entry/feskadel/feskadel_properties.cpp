@@ -3,10 +3,10 @@
 
 #include <optional>
 
-#include "entry/feskadel/feskadel.h"
-#include "host/control/raise_event.h"
-#include "host/error.h"
-#include "host/text/utf8.h"
+#include "gridkit/entry/feskadel/feskadel.h"
+#include "gridkit/host/control/raise_event.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::entry {
 

@@ -1,9 +1,9 @@
-#include "entry/feskadel/focus_entry.h"
+#include "gridkit/entry/feskadel/focus_entry.h"
 
 #include <string>
 
-#include "host/text/blanks.h"
-#include "host/text/numeric_reading.h"
+#include "gridkit/host/text/blanks.h"
+#include "gridkit/host/text/numeric_reading.h"
 
 namespace gridkit::entry {
 

@@ -3,7 +3,7 @@
 // the text loses its outer spaces. Setting the text leaves the caret at 0,
 // so digits typed next go in front of the point.
 
-#include "host/control/text_box.h"
+#include "gridkit/host/control/text_box.h"
 
 namespace gridkit::entry {
 

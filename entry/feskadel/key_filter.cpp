@@ -1,9 +1,9 @@
-#include "entry/feskadel/key_filter.h"
+#include "gridkit/entry/feskadel/key_filter.h"
 
 #include <string>
 
-#include "host/control/key_codes.h"
-#include "host/text/utf8.h"
+#include "gridkit/host/control/key_codes.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::entry {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "host/control/control_site.h"
-#include "host/control/text_box.h"
+#include "gridkit/host/control/control_site.h"
+#include "gridkit/host/control/text_box.h"
 
 namespace gridkit::entry {
 

@@ -1,4 +1,4 @@
-#include "host/colour/ole_color.h"
+#include "gridkit/host/colour/ole_color.h"
 
 #include <array>
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "gridkit/host_export.h"
+
 namespace gridkit::host {
 
 inline constexpr uint32_t kSystemColorFlag = 0x80000000;
@@ -13,6 +15,6 @@ inline bool IsSystemColor(uint32_t oleColor) {
 
 // The colour as 0xRRGGBB; system colours take the standard desktop scheme
 // (window text black, window background white, ...).
-uint32_t OleColorToRgb(uint32_t oleColor);
+GRIDKIT_HOST_EXPORT uint32_t OleColorToRgb(uint32_t oleColor);
 
 }  // namespace gridkit::host

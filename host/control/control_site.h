@@ -7,16 +7,17 @@
 #include <string>
 #include <string_view>
 
-#include "host/control/control_surface.h"
-#include "host/control/label.h"
-#include "host/control/property_value.h"
-#include "host/control/shape.h"
-#include "host/control/text_box.h"
-#include "host/std_font.h"
+#include "gridkit/host/control/control_surface.h"
+#include "gridkit/host/control/label.h"
+#include "gridkit/host/control/property_value.h"
+#include "gridkit/host/control/shape.h"
+#include "gridkit/host/control/text_box.h"
+#include "gridkit/host/std_font.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class ControlSite {
+class GRIDKIT_HOST_EXPORT ControlSite {
  public:
   virtual ~ControlSite() = default;
 

@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "host/std_font.h"
+#include "gridkit/host/std_font.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class ControlSurface {
+class GRIDKIT_HOST_EXPORT ControlSurface {
  public:
   struct Events {
     std::function<void(int16_t& KeyCode, int16_t& Shift)> KeyDown;

@@ -1,8 +1,8 @@
-#include "host/control/control_surface_model.h"
+#include "gridkit/host/control/control_surface_model.h"
 
 #include <algorithm>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 namespace {

@@ -6,11 +6,12 @@
 
 #include <functional>
 
-#include "host/control/control_surface.h"
+#include "gridkit/host/control/control_surface.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class ControlSurfaceModel : public ControlSurface {
+class GRIDKIT_HOST_EXPORT ControlSurfaceModel : public ControlSurface {
  public:
   int32_t Width() const override { return width_; }
   void setWidth(int32_t width) override;

@@ -1,9 +1,9 @@
-#include "host/control/headless_form.h"
+#include "gridkit/host/control/headless_form.h"
 
 #include <algorithm>
 
-#include "host/control/send_keys.h"
-#include "host/error.h"
+#include "gridkit/host/control/send_keys.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 namespace {

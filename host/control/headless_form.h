@@ -16,17 +16,18 @@
 #include <string_view>
 #include <vector>
 
-#include "host/control/headless_site.h"
-#include "host/control/key_codes.h"
-#include "host/control/property_bag.h"
-#include "host/control/text_box_model.h"
-#include "host/control/user_control.h"
-#include "host/message/message_box.h"
-#include "host/std_font.h"
+#include "gridkit/host/control/headless_site.h"
+#include "gridkit/host/control/key_codes.h"
+#include "gridkit/host/control/property_bag.h"
+#include "gridkit/host/control/text_box_model.h"
+#include "gridkit/host/control/user_control.h"
+#include "gridkit/host/message/message_box.h"
+#include "gridkit/host/std_font.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class HeadlessForm {
+class GRIDKIT_HOST_EXPORT HeadlessForm {
  public:
   explicit HeadlessForm(MessageBox& messages, std::string caption = "Form1");
   ~HeadlessForm();

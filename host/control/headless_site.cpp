@@ -1,7 +1,7 @@
-#include "host/control/headless_site.h"
+#include "gridkit/host/control/headless_site.h"
 
-#include "host/control/headless_form.h"
-#include "host/error.h"
+#include "gridkit/host/control/headless_form.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 

@@ -6,18 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "host/control/control_site.h"
-#include "host/control/control_surface_model.h"
-#include "host/control/label_model.h"
-#include "host/control/shape_model.h"
-#include "host/control/text_box_model.h"
-#include "host/control/user_control.h"
+#include "gridkit/host/control/control_site.h"
+#include "gridkit/host/control/control_surface_model.h"
+#include "gridkit/host/control/label_model.h"
+#include "gridkit/host/control/shape_model.h"
+#include "gridkit/host/control/text_box_model.h"
+#include "gridkit/host/control/user_control.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
 class HeadlessForm;
 
-class HeadlessSite : public ControlSite {
+class GRIDKIT_HOST_EXPORT HeadlessSite : public ControlSite {
  public:
   HeadlessSite(HeadlessForm& form, std::string name);
 

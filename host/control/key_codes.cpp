@@ -1,10 +1,10 @@
-#include "host/control/key_codes.h"
+#include "gridkit/host/control/key_codes.h"
 
 #include <array>
 #include <charconv>
 #include <string>
 
-#include "host/text/utf8.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::host {
 namespace {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "gridkit/host_export.h"
+
 namespace gridkit::host {
 
 namespace key {
@@ -30,7 +32,7 @@ inline constexpr int16_t kCtrl = 2;
 inline constexpr int16_t kAlt = 4;
 }  // namespace shift
 
-struct Keystroke {
+struct GRIDKIT_HOST_EXPORT Keystroke {
   int16_t keyCode = 0;
   int16_t shift = 0;
   // The character the key types (the KeyPress code); 0 when it types none.
@@ -41,10 +43,10 @@ struct Keystroke {
 
 // The keystroke that types the character on a US keyboard: letters by their
 // capital's code, Shift for capitals and the shifted symbols.
-Keystroke KeyForCharacter(char32_t c);
+GRIDKIT_HOST_EXPORT Keystroke KeyForCharacter(char32_t c);
 
 // A key by its SendKeys name ("home", "RIGHT", "Tab", "bs", "F5" ...; case is
 // ignored), or the single character inside braces ("{.}", "{+}", "{{}").
-std::optional<Keystroke> BracedKey(std::string_view inside);
+GRIDKIT_HOST_EXPORT std::optional<Keystroke> BracedKey(std::string_view inside);
 
 }  // namespace gridkit::host

@@ -1,4 +1,4 @@
-#include "host/control/label.h"
+#include "gridkit/host/control/label.h"
 
 namespace gridkit::host {
 

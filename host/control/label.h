@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "host/std_font.h"
+#include "gridkit/host/std_font.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class Label {
+class GRIDKIT_HOST_EXPORT Label {
  public:
   virtual ~Label() = default;
 

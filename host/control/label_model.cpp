@@ -1,9 +1,9 @@
-#include "host/control/label_model.h"
+#include "gridkit/host/control/label_model.h"
 
 #include <cmath>
 
-#include "host/error.h"
-#include "host/text/utf8.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::host {
 

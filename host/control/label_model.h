@@ -3,11 +3,12 @@
 // the font's size wide and a line as 1.2 sizes high (in points, 20 twips
 // each), so layouts that follow the caption are deterministic.
 
-#include "host/control/label.h"
+#include "gridkit/host/control/label.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class LabelModel : public Label {
+class GRIDKIT_HOST_EXPORT LabelModel : public Label {
  public:
   std::string Caption() const override { return caption_; }
   void setCaption(const std::string& caption) override;

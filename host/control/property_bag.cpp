@@ -1,4 +1,4 @@
-#include "host/control/property_bag.h"
+#include "gridkit/host/control/property_bag.h"
 
 #include <algorithm>
 

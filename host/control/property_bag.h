@@ -7,11 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "host/control/property_value.h"
+#include "gridkit/host/control/property_value.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class PropertyBag {
+class GRIDKIT_HOST_EXPORT PropertyBag {
  public:
   // The stored value, else the default.
   PropertyValue ReadProperty(std::string_view name, const PropertyValue& defaultValue) const;

@@ -1,7 +1,7 @@
 // The property bag's JSON text, kept apart so that only this file sees the
 // JSON library.
 
-#include "host/control/property_bag.h"
+#include "gridkit/host/control/property_bag.h"
 
 #include <charconv>
 #include <cmath>
@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 

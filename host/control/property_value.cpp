@@ -1,15 +1,15 @@
-#include "host/control/property_value.h"
+#include "gridkit/host/control/property_value.h"
 
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
-#include "host/error.h"
-#include "host/number/round_half_even.h"
-#include "host/text/blanks.h"
-#include "host/text/characters.h"
-#include "host/text/number_text.h"
-#include "host/text/numeric_reading.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/number/round_half_even.h"
+#include "gridkit/host/text/blanks.h"
+#include "gridkit/host/text/characters.h"
+#include "gridkit/host/text/number_text.h"
+#include "gridkit/host/text/numeric_reading.h"
 
 namespace gridkit::host {
 

@@ -6,18 +6,19 @@
 #include <string>
 #include <variant>
 
-#include "host/std_font.h"
-#include "host/std_picture.h"
+#include "gridkit/host/std_font.h"
+#include "gridkit/host/std_picture.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
 // An object property set to nothing (no mouse icon, say).
-struct Nothing {
+struct GRIDKIT_HOST_EXPORT Nothing {
   bool operator==(const Nothing&) const = default;
 };
 
 // OLE_COLOR, kept apart from the integers so that it saves as a colour.
-struct OleColor {
+struct GRIDKIT_HOST_EXPORT OleColor {
   uint32_t value = 0;
   bool operator==(const OleColor&) const = default;
 };
@@ -35,15 +36,15 @@ inline bool SameValue(const PropertyValue& a, const PropertyValue& b) {
 // (integers rounded half to even, "Overflow" out of range), Booleans are -1
 // and 0, and a text converts when it holds a number or "True"/"False".
 // Anything else raises "Type mismatch".
-bool ToBool(const PropertyValue& v);
-int16_t ToInt16(const PropertyValue& v);
-int32_t ToInt32(const PropertyValue& v);
-float ToSingle(const PropertyValue& v);
-double ToDouble(const PropertyValue& v);
-std::string ToText(const PropertyValue& v);
-uint32_t ToColor(const PropertyValue& v);
-StdFont ToFont(const PropertyValue& v);
+GRIDKIT_HOST_EXPORT bool ToBool(const PropertyValue& v);
+GRIDKIT_HOST_EXPORT int16_t ToInt16(const PropertyValue& v);
+GRIDKIT_HOST_EXPORT int32_t ToInt32(const PropertyValue& v);
+GRIDKIT_HOST_EXPORT float ToSingle(const PropertyValue& v);
+GRIDKIT_HOST_EXPORT double ToDouble(const PropertyValue& v);
+GRIDKIT_HOST_EXPORT std::string ToText(const PropertyValue& v);
+GRIDKIT_HOST_EXPORT uint32_t ToColor(const PropertyValue& v);
+GRIDKIT_HOST_EXPORT StdFont ToFont(const PropertyValue& v);
 // Nothing gives an empty picture.
-StdPicture ToPicture(const PropertyValue& v);
+GRIDKIT_HOST_EXPORT StdPicture ToPicture(const PropertyValue& v);
 
 }  // namespace gridkit::host

@@ -1,10 +1,10 @@
-#include "host/control/send_keys.h"
+#include "gridkit/host/control/send_keys.h"
 
 #include <charconv>
 #include <string>
 
-#include "host/error.h"
-#include "host/text/utf8.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::host {
 namespace {

@@ -7,12 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "host/control/key_codes.h"
+#include "gridkit/host/control/key_codes.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
 // Raises "Invalid procedure call or argument" (5) for an unknown name, an
 // unclosed brace or group.
-std::vector<Keystroke> ParseSendKeys(std::string_view keys);
+GRIDKIT_HOST_EXPORT std::vector<Keystroke> ParseSendKeys(std::string_view keys);
 
 }  // namespace gridkit::host

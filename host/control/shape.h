@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
+#include "gridkit/host_export.h"
+
 namespace gridkit::host {
 
-class Shape {
+class GRIDKIT_HOST_EXPORT Shape {
  public:
   virtual ~Shape() = default;
 

@@ -1,11 +1,12 @@
 #pragma once
 // The headless shape: a filled rectangle that keeps what it was given.
 
-#include "host/control/shape.h"
+#include "gridkit/host/control/shape.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class ShapeModel : public Shape {
+class GRIDKIT_HOST_EXPORT ShapeModel : public Shape {
  public:
   int32_t Width() const override { return width_; }
   int32_t Height() const override { return height_; }

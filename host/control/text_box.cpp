@@ -1,4 +1,4 @@
-#include "host/control/text_box.h"
+#include "gridkit/host/control/text_box.h"
 
 namespace gridkit::host {
 

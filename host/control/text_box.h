@@ -6,12 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "host/std_font.h"
-#include "host/std_picture.h"
+#include "gridkit/host/std_font.h"
+#include "gridkit/host/std_picture.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class TextBox {
+class GRIDKIT_HOST_EXPORT TextBox {
  public:
   struct Events {
     std::function<void()> Change;

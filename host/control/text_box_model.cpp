@@ -1,11 +1,11 @@
-#include "host/control/text_box_model.h"
+#include "gridkit/host/control/text_box_model.h"
 
 #include <algorithm>
 
-#include "host/control/key_codes.h"
-#include "host/control/raise_event.h"
-#include "host/error.h"
-#include "host/text/utf8.h"
+#include "gridkit/host/control/key_codes.h"
+#include "gridkit/host/control/raise_event.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::host {
 namespace {

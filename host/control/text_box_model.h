@@ -5,11 +5,12 @@
 
 #include <functional>
 
-#include "host/control/text_box.h"
+#include "gridkit/host/control/text_box.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class TextBoxModel : public TextBox {
+class GRIDKIT_HOST_EXPORT TextBoxModel : public TextBox {
  public:
   std::string Text() const override { return text_; }
   void setText(const std::string& text) override;

@@ -1,6 +1,6 @@
-#include "host/control/user_control.h"
+#include "gridkit/host/control/user_control.h"
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "host/control/property_bag.h"
-#include "host/control/property_value.h"
+#include "gridkit/host/control/property_bag.h"
+#include "gridkit/host/control/property_value.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class UserControl {
+class GRIDKIT_HOST_EXPORT UserControl {
  public:
   struct Size {
     int32_t width = 0;

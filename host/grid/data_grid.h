@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "host/std_font.h"
+#include "gridkit/host/std_font.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class DataGridColumn {
+class GRIDKIT_HOST_EXPORT DataGridColumn {
  public:
   virtual ~DataGridColumn() = default;
   virtual std::string Caption() const = 0;
@@ -17,14 +18,14 @@ class DataGridColumn {
   virtual int16_t Alignment() const = 0;  // 0 left, 1 right, 2 centre, 3 general
 };
 
-class DataGridColumns {
+class GRIDKIT_HOST_EXPORT DataGridColumns {
  public:
   virtual ~DataGridColumns() = default;
   virtual int32_t Count() const = 0;
   virtual DataGridColumn& Item(int32_t index) = 0;  // 0-based
 };
 
-class DataGrid {
+class GRIDKIT_HOST_EXPORT DataGrid {
  public:
   virtual ~DataGrid() = default;
   virtual bool ColumnHeaders() const = 0;

@@ -1,8 +1,8 @@
-#include "host/grid/data_grid_model.h"
+#include "gridkit/host/grid/data_grid_model.h"
 
 #include <algorithm>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 

@@ -4,17 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "host/grid/data_grid.h"
+#include "gridkit/host/grid/data_grid.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-struct DataGridColumnInfo {
+struct GRIDKIT_HOST_EXPORT DataGridColumnInfo {
   std::string caption;
   int32_t width = 1500;
   int16_t alignment = 3;
 };
 
-class DataGridModel : public DataGrid, private DataGridColumns {
+class GRIDKIT_HOST_EXPORT DataGridModel : public DataGrid, private DataGridColumns {
  public:
   DataGridModel(std::vector<DataGridColumnInfo> columns,
                 std::vector<std::vector<std::string>> records, int32_t visibleRows);

@@ -6,11 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "host/std_font.h"
+#include "gridkit/host/std_font.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class FlexGrid {
+class GRIDKIT_HOST_EXPORT FlexGrid {
  public:
   struct Events {
     std::function<void()> Click;

@@ -1,6 +1,6 @@
-#include "host/grid/flex_grid_model.h"
+#include "gridkit/host/grid/flex_grid_model.h"
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 

@@ -4,11 +4,12 @@
 
 #include <vector>
 
-#include "host/grid/flex_grid.h"
+#include "gridkit/host/grid/flex_grid.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-struct FlexCell {
+struct GRIDKIT_HOST_EXPORT FlexCell {
   std::string text;
   bool bold = false;
   bool italic = false;
@@ -17,7 +18,7 @@ struct FlexCell {
   int16_t alignment = 9;
 };
 
-class FlexGridModel : public FlexGrid {
+class GRIDKIT_HOST_EXPORT FlexGridModel : public FlexGrid {
  public:
   static constexpr int32_t kDefaultColWidth = 960;
 

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string>
 
-#include "host/std_font.h"
+#include "gridkit/host/std_font.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
 inline constexpr uint32_t kWindowTextColor = 0x80000008;
 
-class ListColumnHeader {
+class GRIDKIT_HOST_EXPORT ListColumnHeader {
  public:
   virtual ~ListColumnHeader() = default;
   virtual std::string Text() const = 0;
@@ -18,21 +19,21 @@ class ListColumnHeader {
   virtual int16_t Alignment() const = 0;  // 0 left, 1 right, 2 centre
 };
 
-class ListColumnHeaders {
+class GRIDKIT_HOST_EXPORT ListColumnHeaders {
  public:
   virtual ~ListColumnHeaders() = default;
   virtual int32_t Count() const = 0;
   virtual ListColumnHeader& Item(int32_t index) = 0;
 };
 
-class ListSubItem {
+class GRIDKIT_HOST_EXPORT ListSubItem {
  public:
   virtual ~ListSubItem() = default;
   virtual bool Bold() const = 0;
   virtual uint32_t ForeColor() const = 0;
 };
 
-class ListItem {
+class GRIDKIT_HOST_EXPORT ListItem {
  public:
   virtual ~ListItem() = default;
   virtual std::string Text() const = 0;
@@ -46,14 +47,14 @@ class ListItem {
   virtual void EnsureVisible() = 0;
 };
 
-class ListItems {
+class GRIDKIT_HOST_EXPORT ListItems {
  public:
   virtual ~ListItems() = default;
   virtual int32_t Count() const = 0;
   virtual ListItem& Item(int32_t index) = 0;
 };
 
-class ListView {
+class GRIDKIT_HOST_EXPORT ListView {
  public:
   virtual ~ListView() = default;
   virtual ListColumnHeaders& ColumnHeaders() = 0;

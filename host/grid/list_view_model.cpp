@@ -1,6 +1,6 @@
-#include "host/grid/list_view_model.h"
+#include "gridkit/host/grid/list_view_model.h"
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "host/grid/list_view.h"
+#include "gridkit/host/grid/list_view.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-struct ListSubItemModel : ListSubItem {
+struct GRIDKIT_HOST_EXPORT ListSubItemModel : ListSubItem {
   std::string text;
   bool bold = false;
   uint32_t foreColor = kWindowTextColor;
@@ -18,7 +19,7 @@ struct ListSubItemModel : ListSubItem {
   uint32_t ForeColor() const override { return foreColor; }
 };
 
-struct ListColumnHeaderModel : ListColumnHeader {
+struct GRIDKIT_HOST_EXPORT ListColumnHeaderModel : ListColumnHeader {
   std::string text;
   int32_t width = 1440;
   int16_t alignment = 0;
@@ -31,7 +32,7 @@ struct ListColumnHeaderModel : ListColumnHeader {
 
 class ListViewModel;
 
-class ListItemModel : public ListItem {
+class GRIDKIT_HOST_EXPORT ListItemModel : public ListItem {
  public:
   ListItemModel(ListViewModel& owner, int32_t index, std::string text);
 
@@ -59,7 +60,7 @@ class ListItemModel : public ListItem {
   std::vector<ListSubItemModel> subItems_;
 };
 
-class ListViewModel : public ListView {
+class GRIDKIT_HOST_EXPORT ListViewModel : public ListView {
  public:
   ListViewModel() = default;
 

@@ -1,4 +1,4 @@
-#include "host/message/message_box.h"
+#include "gridkit/host/message/message_box.h"
 
 namespace gridkit::host {
 

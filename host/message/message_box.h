@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "gridkit/host_export.h"
+
 namespace gridkit::host {
 
 enum class MsgButtons { OKOnly, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
-class MessageBox {
+class GRIDKIT_HOST_EXPORT MessageBox {
  public:
   virtual ~MessageBox() = default;
   virtual MsgResult Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
@@ -18,6 +20,6 @@ class MessageBox {
 };
 
 // The button a box answers with when nobody chooses: its first button.
-MsgResult FirstButton(MsgButtons buttons);
+GRIDKIT_HOST_EXPORT MsgResult FirstButton(MsgButtons buttons);
 
 }  // namespace gridkit::host

@@ -1,4 +1,4 @@
-#include "host/message/message_box_model.h"
+#include "gridkit/host/message/message_box_model.h"
 
 namespace gridkit::host {
 

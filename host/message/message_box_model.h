@@ -5,18 +5,19 @@
 #include <deque>
 #include <vector>
 
-#include "host/message/message_box.h"
+#include "gridkit/host/message/message_box.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-struct ShownMessage {
+struct GRIDKIT_HOST_EXPORT ShownMessage {
   std::string text;
   MsgButtons buttons;
   MsgIcon icon;
   std::string title;
 };
 
-class MessageBoxModel : public MessageBox {
+class GRIDKIT_HOST_EXPORT MessageBoxModel : public MessageBox {
  public:
   MsgResult Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
                  const std::string& title) override;

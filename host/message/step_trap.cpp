@@ -1,4 +1,4 @@
-#include "host/message/step_trap.h"
+#include "gridkit/host/message/step_trap.h"
 
 namespace gridkit::host {
 

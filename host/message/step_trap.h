@@ -8,12 +8,13 @@
 #include <new>
 #include <string>
 
-#include "host/error.h"
-#include "host/message/message_box.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/message/message_box.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class StepTrap {
+class GRIDKIT_HOST_EXPORT StepTrap {
  public:
   StepTrap(MessageBox& messages, std::string title)
       : messages_(messages), title_(std::move(title)) {}

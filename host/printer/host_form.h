@@ -3,9 +3,11 @@
 
 #include <string_view>
 
+#include "gridkit/host_export.h"
+
 namespace gridkit::host {
 
-class HostForm {
+class GRIDKIT_HOST_EXPORT HostForm {
  public:
   virtual ~HostForm() = default;
   // The text's width in the form's current font and scale (twips here).

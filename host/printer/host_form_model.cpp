@@ -1,6 +1,6 @@
-#include "host/printer/host_form_model.h"
+#include "gridkit/host/printer/host_form_model.h"
 
-#include "host/text/utf8.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::host {
 

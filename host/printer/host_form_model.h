@@ -2,11 +2,12 @@
 // A host form whose font gives every character the same width, "W" by
 // default 165 twips (11 pixels at 96 dots per inch, as MS Sans Serif 8).
 
-#include "host/printer/host_form.h"
+#include "gridkit/host/printer/host_form.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class HostFormModel : public HostForm {
+class GRIDKIT_HOST_EXPORT HostFormModel : public HostForm {
  public:
   explicit HostFormModel(double characterWidth = 165) : characterWidth_(characterWidth) {}
   double TextWidth(std::string_view text) const override;

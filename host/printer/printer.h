@@ -11,7 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/std_font.h"
+#include "gridkit/host/std_font.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
@@ -21,7 +22,7 @@ inline constexpr int16_t kPortrait = 1;
 inline constexpr int16_t kLandscape = 2;
 }  // namespace printer
 
-class Printer {
+class GRIDKIT_HOST_EXPORT Printer {
  public:
   virtual ~Printer() = default;
 
@@ -60,7 +61,7 @@ class Printer {
 
 // The installed printers, in the system's order, and the process's current
 // printer.
-class Printers {
+class GRIDKIT_HOST_EXPORT Printers {
  public:
   virtual ~Printers() = default;
 

@@ -1,7 +1,7 @@
-#include "host/printer/printer_model.h"
+#include "gridkit/host/printer/printer_model.h"
 
-#include "host/error.h"
-#include "host/text/utf8.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::host {
 

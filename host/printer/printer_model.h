@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "host/printer/printer.h"
+#include "gridkit/host/printer/printer.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-struct PrintedText {
+struct GRIDKIT_HOST_EXPORT PrintedText {
   double x = 0;
   double y = 0;
   std::string text;
@@ -23,14 +24,14 @@ struct PrintedText {
   bool bold = false;
 };
 
-struct PrintedRule {
+struct GRIDKIT_HOST_EXPORT PrintedRule {
   double x1 = 0;
   double y1 = 0;
   double x2 = 0;
   double y2 = 0;
 };
 
-struct PrintedPage {
+struct GRIDKIT_HOST_EXPORT PrintedPage {
   int16_t orientation = printer::kPortrait;
   std::vector<PrintedText> texts;
   std::vector<PrintedRule> rules;
@@ -38,12 +39,12 @@ struct PrintedPage {
 
 enum class DocumentState { Open, Ended, Killed };
 
-struct PrintedDocument {
+struct GRIDKIT_HOST_EXPORT PrintedDocument {
   DocumentState state = DocumentState::Open;
   std::vector<PrintedPage> pages;
 };
 
-class PrinterModel : public Printer {
+class GRIDKIT_HOST_EXPORT PrinterModel : public Printer {
  public:
   // The printable width and height in portrait, in characters.
   PrinterModel(std::string deviceName, double portraitWidth = 96, double portraitHeight = 60);

@@ -1,6 +1,6 @@
-#include "host/printer/printers_model.h"
+#include "gridkit/host/printer/printers_model.h"
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 

@@ -5,11 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "host/printer/printer.h"
+#include "gridkit/host/printer/printer.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class PrintersModel : public Printers {
+class GRIDKIT_HOST_EXPORT PrintersModel : public Printers {
  public:
   // Takes the printer into the list, last; returns it.
   Printer& Add(std::unique_ptr<Printer> printer);

@@ -1,10 +1,10 @@
-#include "host/regional/date_format.h"
+#include "gridkit/host/regional/date_format.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 
-#include "host/regional/date_serial.h"
+#include "gridkit/host/regional/date_serial.h"
 
 namespace gridkit::host {
 

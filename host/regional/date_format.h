@@ -10,12 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "host/regional/regional_settings.h"
+#include "gridkit/host/regional/regional_settings.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
 // Raises "Invalid procedure call or argument" for a serial FromSerial refuses.
-std::string FormatDateTime(double serial, std::string_view pattern,
-                           const RegionalSettings& settings);
+GRIDKIT_HOST_EXPORT std::string FormatDateTime(double serial, std::string_view pattern,
+                                               const RegionalSettings& settings);
 
 }  // namespace gridkit::host

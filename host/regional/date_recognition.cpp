@@ -1,11 +1,11 @@
-#include "host/regional/date_recognition.h"
+#include "gridkit/host/regional/date_recognition.h"
 
 #include <array>
 
-#include "host/regional/date_serial.h"
-#include "host/text/blanks.h"
-#include "host/text/characters.h"
-#include "host/text/utf8.h"
+#include "gridkit/host/regional/date_serial.h"
+#include "gridkit/host/text/blanks.h"
+#include "gridkit/host/text/characters.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::host {
 

@@ -9,11 +9,12 @@
 #include <optional>
 #include <string_view>
 
-#include "host/regional/regional_settings.h"
+#include "gridkit/host/regional/regional_settings.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-struct RecognizedDateTime {
+struct GRIDKIT_HOST_EXPORT RecognizedDateTime {
   bool hasDate = false;
   bool hasTime = false;
   int year = 0, month = 0, day = 0;      // set when hasDate
@@ -26,7 +27,7 @@ struct RecognizedDateTime {
 
 // The date and/or time the text holds (surrounding blanks allowed), or
 // nothing when the text is anything else.
-std::optional<RecognizedDateTime> RecognizeDateTime(std::string_view text,
-                                                    const RegionalSettings& settings);
+GRIDKIT_HOST_EXPORT std::optional<RecognizedDateTime> RecognizeDateTime(
+    std::string_view text, const RegionalSettings& settings);
 
 }  // namespace gridkit::host

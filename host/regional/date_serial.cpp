@@ -1,10 +1,10 @@
-#include "host/regional/date_serial.h"
+#include "gridkit/host/regional/date_serial.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 

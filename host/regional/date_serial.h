@@ -5,20 +5,22 @@
 // so that 1 January 1900 is 1 and every serial from 1 shows the same date as
 // in the spreadsheet applications.
 
+#include "gridkit/host_export.h"
+
 namespace gridkit::host {
 
 // True for a real day of the Gregorian calendar in the years 1 to 9999.
-bool IsValidDate(int year, int month, int day);
+GRIDKIT_HOST_EXPORT bool IsValidDate(int year, int month, int day);
 
 // The serial of a date from 1 January 1900 to 31 December 9999; raises
 // "Invalid procedure call or argument" for any other date or no date at all.
-double DateSerial(int year, int month, int day);
+GRIDKIT_HOST_EXPORT double DateSerial(int year, int month, int day);
 
 // The fraction of a day of a time of day (hour 0-23, minute and second
 // 0-59); raises "Invalid procedure call or argument" outside those ranges.
-double TimeSerial(int hour, int minute, int second);
+GRIDKIT_HOST_EXPORT double TimeSerial(int hour, int minute, int second);
 
-struct CivilDateTime {
+struct GRIDKIT_HOST_EXPORT CivilDateTime {
   int year = 0;
   int month = 0;
   int day = 0;
@@ -33,6 +35,6 @@ struct CivilDateTime {
 // gives 29 February 1900, as the spreadsheet shows it. Raises "Invalid
 // procedure call or argument" for a serial that is not a number or falls
 // outside the years 1 to 9999.
-CivilDateTime FromSerial(double serial);
+GRIDKIT_HOST_EXPORT CivilDateTime FromSerial(double serial);
 
 }  // namespace gridkit::host

@@ -1,4 +1,4 @@
-#include "host/regional/regional_settings.h"
+#include "gridkit/host/regional/regional_settings.h"
 
 namespace gridkit::host {
 

@@ -6,11 +6,13 @@
 #include <array>
 #include <string>
 
+#include "gridkit/host_export.h"
+
 namespace gridkit::host {
 
 enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
 
-struct RegionalSettings {
+struct GRIDKIT_HOST_EXPORT RegionalSettings {
   DateOrder dateOrder = DateOrder::DayMonthYear;
   std::string dateSeparator = "/";
   std::string timeSeparator = ":";

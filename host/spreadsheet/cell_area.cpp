@@ -1,11 +1,11 @@
-#include "host/spreadsheet/cell_area.h"
+#include "gridkit/host/spreadsheet/cell_area.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "host/error.h"
-#include "host/text/characters.h"
-#include "host/text/column_letters.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/text/characters.h"
+#include "gridkit/host/text/column_letters.h"
 
 namespace gridkit::host {
 

@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "gridkit/host_export.h"
+
 namespace gridkit::host {
 
 inline constexpr int32_t kLastSheetRow = 1048576;
 
 // 1-based, inclusive bounds. Whole columns run from row 1 to the last row.
-struct CellArea {
+struct GRIDKIT_HOST_EXPORT CellArea {
   int32_t firstRow = 1;
   int32_t firstCol = 1;
   int32_t lastRow = 1;
@@ -35,9 +37,9 @@ struct CellArea {
 
 // Parses "B7", "B7:D9", "$B$7", "B:B", "B:D" (letters in either case).
 // Raises error 1004 for anything else, as the spreadsheet's Range does.
-CellArea ParseReference(std::string_view reference);
+GRIDKIT_HOST_EXPORT CellArea ParseReference(std::string_view reference);
 
 // "B7", "B7:D9" or "B:D".
-std::string ReferenceText(const CellArea& area);
+GRIDKIT_HOST_EXPORT std::string ReferenceText(const CellArea& area);
 
 }  // namespace gridkit::host

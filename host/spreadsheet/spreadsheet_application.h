@@ -9,11 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "host/spreadsheet/worksheet.h"
+#include "gridkit/host/spreadsheet/worksheet.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class Sheets {
+class GRIDKIT_HOST_EXPORT Sheets {
  public:
   virtual ~Sheets() = default;
   virtual int32_t Count() const = 0;
@@ -21,14 +22,14 @@ class Sheets {
   virtual Worksheet& Item(std::string_view name) = 0;
 };
 
-class Workbook {
+class GRIDKIT_HOST_EXPORT Workbook {
  public:
   virtual ~Workbook() = default;
   virtual std::string Name() const = 0;
   virtual host::Sheets& Sheets() = 0;
 };
 
-class Workbooks {
+class GRIDKIT_HOST_EXPORT Workbooks {
  public:
   virtual ~Workbooks() = default;
   virtual int32_t Count() const = 0;
@@ -40,20 +41,20 @@ class Workbooks {
   virtual Workbook& Item(std::string_view name) = 0;
 };
 
-class Window {
+class GRIDKIT_HOST_EXPORT Window {
  public:
   virtual ~Window() = default;
   virtual std::string Caption() const = 0;
 };
 
-class Windows {
+class GRIDKIT_HOST_EXPORT Windows {
  public:
   virtual ~Windows() = default;
   virtual int32_t Count() const = 0;
   virtual Window& Item(int32_t index) = 0;
 };
 
-class SpreadsheetApplication {
+class GRIDKIT_HOST_EXPORT SpreadsheetApplication {
  public:
   virtual ~SpreadsheetApplication() = default;
   virtual host::Workbooks& Workbooks() = 0;

@@ -1,13 +1,13 @@
-#include "host/spreadsheet/typed_input.h"
+#include "gridkit/host/spreadsheet/typed_input.h"
 
 #include <charconv>
 #include <optional>
 #include <string>
 
-#include "host/regional/date_recognition.h"
-#include "host/text/blanks.h"
-#include "host/text/characters.h"
-#include "host/text/utf8.h"
+#include "gridkit/host/regional/date_recognition.h"
+#include "gridkit/host/text/blanks.h"
+#include "gridkit/host/text/characters.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::host {
 

@@ -9,13 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "host/regional/regional_settings.h"
+#include "gridkit/host/regional/regional_settings.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
 enum class CellKind : uint8_t { Empty, Number, Date, Boolean, Text };
 
-struct TypedInput {
+struct GRIDKIT_HOST_EXPORT TypedInput {
   CellKind kind = CellKind::Empty;
   double number = 0;  // the number, the date serial, or 1/0 for a Boolean
   // The display format a General cell takes on with this input ("0%",
@@ -23,11 +24,13 @@ struct TypedInput {
   std::string impliedFormat;
 };
 
-TypedInput InterpretTypedInput(std::string_view text, const RegionalSettings& settings);
+GRIDKIT_HOST_EXPORT TypedInput InterpretTypedInput(std::string_view text,
+                                                   const RegionalSettings& settings);
 
 // The display format a General cell takes on for a date under the settings'
 // date order ("dd/mm/yyyy", "m/d/yyyy", "yyyy-mm-dd"), with " h:mm" for a
 // date with a time of day.
-std::string ShortDateFormat(const RegionalSettings& settings, bool withTime = false);
+GRIDKIT_HOST_EXPORT std::string ShortDateFormat(const RegionalSettings& settings,
+                                                bool withTime = false);
 
 }  // namespace gridkit::host

@@ -1,4 +1,4 @@
-#include "host/spreadsheet/worksheet.h"
+#include "gridkit/host/spreadsheet/worksheet.h"
 
 namespace gridkit::host {
 

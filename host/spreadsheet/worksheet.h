@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/spreadsheet/cell_area.h"
-#include "host/variant.h"
+#include "gridkit/host/spreadsheet/cell_area.h"
+#include "gridkit/host/variant.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
@@ -24,7 +25,7 @@ inline constexpr int32_t kBottom = -4107;
 }  // namespace xl
 
 // The font of a range; each setter applies to every cell of the range.
-class RangeFont {
+class GRIDKIT_HOST_EXPORT RangeFont {
  public:
   RangeFont(Worksheet& sheet, const CellArea& area) : sheet_(&sheet), area_(area) {}
   void setBold(bool bold);
@@ -39,7 +40,7 @@ class RangeFont {
 };
 
 // A range is a handle: a sheet and an area. It is cheap to copy.
-class Range {
+class GRIDKIT_HOST_EXPORT Range {
  public:
   Range(Worksheet& sheet, const CellArea& area) : sheet_(&sheet), area_(area) {}
 
@@ -64,7 +65,7 @@ class Range {
   CellArea area_;
 };
 
-class Worksheet {
+class GRIDKIT_HOST_EXPORT Worksheet {
  public:
   virtual ~Worksheet() = default;
 

@@ -1,4 +1,4 @@
-#include "host/text/blanks.h"
+#include "gridkit/host/text/blanks.h"
 
 namespace gridkit::host {
 

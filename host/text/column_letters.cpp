@@ -1,8 +1,8 @@
-#include "host/text/column_letters.h"
+#include "gridkit/host/text/column_letters.h"
 
 #include <algorithm>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 

@@ -1,4 +1,4 @@
-#include "host/text/csv_records.h"
+#include "gridkit/host/text/csv_records.h"
 
 #include <string_view>
 

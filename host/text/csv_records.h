@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/host_export.h"
+
 namespace gridkit::host {
 
-class CsvRecords {
+class GRIDKIT_HOST_EXPORT CsvRecords {
  public:
   explicit CsvRecords(std::istream& input) : input_(input) {}
   // The next record, or nothing at the end of the input. An empty line gives

@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "gridkit/host_export.h"
+
 namespace gridkit::host {
 
-std::string PlainNumberText(double value);
+GRIDKIT_HOST_EXPORT std::string PlainNumberText(double value);
 
 }  // namespace gridkit::host

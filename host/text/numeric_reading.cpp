@@ -1,12 +1,12 @@
-#include "host/text/numeric_reading.h"
+#include "gridkit/host/text/numeric_reading.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <string>
 
-#include "host/error.h"
-#include "host/text/blanks.h"
-#include "host/text/characters.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/text/blanks.h"
+#include "gridkit/host/text/characters.h"
 
 namespace gridkit::host {
 

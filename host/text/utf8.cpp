@@ -1,4 +1,4 @@
-#include "host/text/utf8.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::host {
 

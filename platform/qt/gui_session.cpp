@@ -1,4 +1,4 @@
-#include "platform/qt/gui_session.h"
+#include "gridkit/platform/qt/gui_session.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::platform {
 

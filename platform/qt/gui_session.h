@@ -6,9 +6,11 @@
 
 #include <memory>
 
+#include "gridkit/platform_qt_export.h"
+
 namespace gridkit::platform {
 
-class GuiSession {
+class GRIDKIT_PLATFORM_QT_EXPORT GuiSession {
  public:
   // Without a display of its own choosing (QT_QPA_PLATFORM unset) the session
   // draws offscreen, so that printing works on a machine without a screen.
@@ -25,8 +27,8 @@ class GuiSession {
 };
 
 // True while a Qt GUI application exists in the process.
-bool HasGuiSession();
+GRIDKIT_PLATFORM_QT_EXPORT bool HasGuiSession();
 // Raises a printer error when there is none.
-void RequireGuiSession();
+GRIDKIT_PLATFORM_QT_EXPORT void RequireGuiSession();
 
 }  // namespace gridkit::platform

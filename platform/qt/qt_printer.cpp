@@ -1,4 +1,4 @@
-#include "platform/qt/qt_printer.h"
+#include "gridkit/platform/qt/qt_printer.h"
 
 #include <cups/cups.h>
 
@@ -21,8 +21,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/error.h"
-#include "platform/qt/gui_session.h"
+#include "gridkit/host/error.h"
+#include "gridkit/platform/qt/gui_session.h"
 
 namespace gridkit::platform {
 

@@ -12,11 +12,12 @@
 #include <memory>
 #include <string>
 
-#include "host/printer/printer.h"
+#include "gridkit/host/printer/printer.h"
+#include "gridkit/platform_qt_export.h"
 
 namespace gridkit::platform {
 
-class QtPrinter : public host::Printer {
+class GRIDKIT_PLATFORM_QT_EXPORT QtPrinter : public host::Printer {
  public:
   // The machine's printer of this CUPS name (QPrinterInfo::printerName()).
   static std::unique_ptr<QtPrinter> System(const std::string& name);

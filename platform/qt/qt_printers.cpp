@@ -1,9 +1,9 @@
-#include "platform/qt/qt_printers.h"
+#include "gridkit/platform/qt/qt_printers.h"
 
 #include <QPrinterInfo>
 
-#include "host/error.h"
-#include "platform/qt/gui_session.h"
+#include "gridkit/host/error.h"
+#include "gridkit/platform/qt/gui_session.h"
 
 namespace gridkit::platform {
 

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "host/printer/printer.h"
-#include "platform/qt/qt_printer.h"
+#include "gridkit/host/printer/printer.h"
+#include "gridkit/platform/qt/qt_printer.h"
+#include "gridkit/platform_qt_export.h"
 
 namespace gridkit::platform {
 
-class QtPrinters : public host::Printers {
+class GRIDKIT_PLATFORM_QT_EXPORT QtPrinters : public host::Printers {
  public:
   // Lists the printers now; raises a printer error without a GUI session.
   QtPrinters();

@@ -1,9 +1,9 @@
-#include "platform/qt/regional_settings_qt.h"
+#include "gridkit/platform/qt/regional_settings_qt.h"
 
 #include <QLocale>
 #include <QString>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::platform {
 

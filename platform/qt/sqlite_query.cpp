@@ -1,4 +1,4 @@
-#include "platform/qt/sqlite_query.h"
+#include "gridkit/platform/qt/sqlite_query.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -7,8 +7,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
-#include "host/error.h"
-#include "host/text/number_text.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/text/number_text.h"
 
 namespace gridkit::platform {
 

@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/platform_qt_export.h"
+
 namespace gridkit::platform {
 
-struct QueryTable {
+struct GRIDKIT_PLATFORM_QT_EXPORT QueryTable {
   std::vector<std::string> fieldNames;
   std::vector<std::vector<std::string>> rows;  // each value in its text form; NULL as ""
 };
 
 // Raises host::Error when the database cannot be opened or the query fails.
-QueryTable RunSqliteQuery(const std::string& databasePath, const std::string& sql);
+GRIDKIT_PLATFORM_QT_EXPORT QueryTable RunSqliteQuery(const std::string& databasePath,
+                                                     const std::string& sql);
 
 }  // namespace gridkit::platform

@@ -1,10 +1,10 @@
-#include "platform/qt/system_clock.h"
+#include "gridkit/platform/qt/system_clock.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
 
-#include "host/regional/date_serial.h"
+#include "gridkit/host/regional/date_serial.h"
 
 namespace gridkit::platform {
 

@@ -1,11 +1,12 @@
 #pragma once
 // The computer's clock, in local time.
 
-#include "host/regional/clock.h"
+#include "gridkit/host/regional/clock.h"
+#include "gridkit/platform_qt_export.h"
 
 namespace gridkit::platform {
 
-class SystemClock : public host::Clock {
+class GRIDKIT_PLATFORM_QT_EXPORT SystemClock : public host::Clock {
  public:
   double Now() const override;
 };

@@ -1,7 +1,7 @@
-#include "platform/xlsx/xlsx_format_cache.h"
+#include "gridkit/platform/xlsx/xlsx_format_cache.h"
 
-#include "host/colour/ole_color.h"
-#include "host/spreadsheet/worksheet.h"
+#include "gridkit/host/colour/ole_color.h"
+#include "gridkit/host/spreadsheet/worksheet.h"
 
 namespace gridkit::platform {
 

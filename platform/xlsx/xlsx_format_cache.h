@@ -7,7 +7,7 @@
 
 #include <xlsxwriter.h>
 
-#include "host/spreadsheet/model/cell_style.h"
+#include "gridkit/host/spreadsheet/model/cell_style.h"
 
 namespace gridkit::platform {
 

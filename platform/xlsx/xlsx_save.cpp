@@ -1,4 +1,4 @@
-#include "platform/xlsx/xlsx_save.h"
+#include "gridkit/platform/xlsx/xlsx_save.h"
 
 #include <unistd.h>
 #include <xlsxwriter.h>
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "host/error.h"
-#include "platform/xlsx/xlsx_format_cache.h"
+#include "gridkit/host/error.h"
+#include "gridkit/platform/xlsx/xlsx_format_cache.h"
 
 namespace gridkit::platform {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "export/excel_posting.h"
 #include "flex_grid_export_fixture.h"
+#include "gridkit/export/excel_posting.h"
 
 namespace gridkit::sheet::testing {
 namespace {

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "export/excel_posting.h"
-#include "host/grid/flex_grid_model.h"
-#include "host/message/message_box_model.h"
-#include "host/spreadsheet/cell_area.h"
-#include "host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/export/excel_posting.h"
+#include "gridkit/host/grid/flex_grid_model.h"
+#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/host/spreadsheet/cell_area.h"
+#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
 
 namespace gridkit::sheet::testing {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_printer.h"
+#include "gridkit/platform/qt/qt_printer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "host/error.h"
-#include "host/regional/date_serial.h"
-#include "platform/qt/gui_session.h"
-#include "platform/qt/qt_printers.h"
-#include "platform/qt/system_clock.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/regional/date_serial.h"
+#include "gridkit/platform/qt/gui_session.h"
+#include "gridkit/platform/qt/qt_printers.h"
+#include "gridkit/platform/qt/system_clock.h"
 
 namespace gridkit {
 namespace {

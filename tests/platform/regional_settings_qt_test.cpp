@@ -1,8 +1,8 @@
-#include "platform/qt/regional_settings_qt.h"
+#include "gridkit/platform/qt/regional_settings_qt.h"
 
 #include <gtest/gtest.h>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/sqlite_query.h"
+#include "gridkit/platform/qt/sqlite_query.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 #include <filesystem>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/xlsx/xlsx_save.h"
+#include "gridkit/platform/xlsx/xlsx_save.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/error.h"
-#include "host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
 
 namespace gridkit {
 namespace {

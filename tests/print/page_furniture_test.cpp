@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "print/report_job.h"
-#include "tests/print/print_fixture.h"
+#include "gridkit/print/report_job.h"
+#include "print_fixture.h"
 
 namespace gridkit::print::test {
 namespace {

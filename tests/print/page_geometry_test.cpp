@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/text/utf8.h"
-#include "tests/print/print_fixture.h"
+#include "gridkit/host/text/utf8.h"
+#include "print_fixture.h"
 
 namespace gridkit::print::test {
 namespace {

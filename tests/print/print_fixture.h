@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "host/grid/flex_grid_model.h"
-#include "host/message/message_box_model.h"
-#include "host/printer/host_form_model.h"
-#include "host/printer/printer_model.h"
-#include "host/printer/printers_model.h"
-#include "host/regional/clock.h"
-#include "host/regional/date_serial.h"
-#include "print/caldrino.h"
+#include "gridkit/host/grid/flex_grid_model.h"
+#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/host/printer/host_form_model.h"
+#include "gridkit/host/printer/printer_model.h"
+#include "gridkit/host/printer/printers_model.h"
+#include "gridkit/host/regional/clock.h"
+#include "gridkit/host/regional/date_serial.h"
+#include "gridkit/print/caldrino.h"
 
 namespace gridkit::print::test {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/error.h"
-#include "tests/print/print_fixture.h"
+#include "gridkit/host/error.h"
+#include "print_fixture.h"
 
 namespace gridkit::print::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/print/print_fixture.h"
+#include "print_fixture.h"
 
 namespace gridkit::print::test {
 namespace {

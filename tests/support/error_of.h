@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::test_support {
 

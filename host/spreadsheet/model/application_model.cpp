@@ -1,9 +1,9 @@
-#include "host/spreadsheet/model/application_model.h"
+#include "gridkit/host/spreadsheet/model/application_model.h"
 
 #include <fstream>
 
-#include "host/error.h"
-#include "host/spreadsheet/model/csv_reading.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/spreadsheet/model/csv_reading.h"
 
 namespace gridkit::host {
 

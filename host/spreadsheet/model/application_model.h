@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "host/regional/regional_settings.h"
-#include "host/spreadsheet/model/cell_style.h"
-#include "host/spreadsheet/model/operation_log.h"
-#include "host/spreadsheet/model/workbook_model.h"
-#include "host/spreadsheet/spreadsheet_application.h"
+#include "gridkit/host/regional/regional_settings.h"
+#include "gridkit/host/spreadsheet/model/cell_style.h"
+#include "gridkit/host/spreadsheet/model/operation_log.h"
+#include "gridkit/host/spreadsheet/model/workbook_model.h"
+#include "gridkit/host/spreadsheet/spreadsheet_application.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
@@ -23,12 +24,12 @@ class ApplicationModel;
 // setVisible.
 using ShowHandler = std::function<void(ApplicationModel&)>;
 
-struct SpreadsheetModelOptions {
+struct GRIDKIT_HOST_EXPORT SpreadsheetModelOptions {
   RegionalSettings regional = RegionalSettings::Default();
   bool logOperations = false;
 };
 
-class ApplicationModel : public SpreadsheetApplication {
+class GRIDKIT_HOST_EXPORT ApplicationModel : public SpreadsheetApplication {
  public:
   ApplicationModel(SpreadsheetModelOptions options, ShowHandler onShow);
 

@@ -1,9 +1,9 @@
-#include "host/spreadsheet/model/cell_style.h"
+#include "gridkit/host/spreadsheet/model/cell_style.h"
 
 #include <bit>
 #include <functional>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 

@@ -8,11 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/spreadsheet/worksheet.h"
+#include "gridkit/host/spreadsheet/worksheet.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-struct CellStyle {
+struct GRIDKIT_HOST_EXPORT CellStyle {
   std::string numberFormat = "General";
   std::string fontName = "Calibri";
   double fontSize = 11;
@@ -26,7 +27,7 @@ struct CellStyle {
   bool operator==(const CellStyle&) const = default;
 };
 
-struct CellStyleHash {
+struct GRIDKIT_HOST_EXPORT CellStyleHash {
   size_t operator()(const CellStyle& style) const;
 };
 
@@ -42,7 +43,7 @@ enum class StyleProperty : uint8_t {
   VerticalAlignment,
 };
 
-class StyleTable {
+class GRIDKIT_HOST_EXPORT StyleTable {
  public:
   // Style 0 is the default look of a new workbook.
   StyleTable();

@@ -1,6 +1,6 @@
-#include "host/spreadsheet/model/csv_reading.h"
+#include "gridkit/host/spreadsheet/model/csv_reading.h"
 
-#include "host/text/csv_records.h"
+#include "gridkit/host/text/csv_records.h"
 
 namespace gridkit::host {
 

@@ -5,10 +5,11 @@
 
 #include <istream>
 
-#include "host/spreadsheet/model/worksheet_model.h"
+#include "gridkit/host/spreadsheet/model/worksheet_model.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-void ReadCsvInto(std::istream& input, WorksheetModel& sheet);
+GRIDKIT_HOST_EXPORT void ReadCsvInto(std::istream& input, WorksheetModel& sheet);
 
 }  // namespace gridkit::host

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/host_export.h"
+
 namespace gridkit::host {
 
-class OperationLog {
+class GRIDKIT_HOST_EXPORT OperationLog {
  public:
   explicit OperationLog(bool enabled) : enabled_(enabled) {}
   bool Enabled() const { return enabled_; }

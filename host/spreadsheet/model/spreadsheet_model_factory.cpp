@@ -1,6 +1,6 @@
-#include "host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 

@@ -6,11 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "host/spreadsheet/model/application_model.h"
+#include "gridkit/host/spreadsheet/model/application_model.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class SpreadsheetModelFactory {
+class GRIDKIT_HOST_EXPORT SpreadsheetModelFactory {
  public:
   explicit SpreadsheetModelFactory(SpreadsheetModelOptions options = {}, ShowHandler onShow = {});
 

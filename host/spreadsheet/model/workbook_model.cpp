@@ -1,6 +1,6 @@
-#include "host/spreadsheet/model/workbook_model.h"
+#include "gridkit/host/spreadsheet/model/workbook_model.h"
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 

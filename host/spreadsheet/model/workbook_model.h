@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "host/spreadsheet/model/worksheet_model.h"
-#include "host/spreadsheet/spreadsheet_application.h"
+#include "gridkit/host/spreadsheet/model/worksheet_model.h"
+#include "gridkit/host/spreadsheet/spreadsheet_application.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
-class WorkbookModel : public Workbook, private Sheets {
+class GRIDKIT_HOST_EXPORT WorkbookModel : public Workbook, private Sheets {
  public:
   WorkbookModel(std::string name, SheetContext context);
 

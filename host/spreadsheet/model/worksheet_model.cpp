@@ -1,12 +1,12 @@
-#include "host/spreadsheet/model/worksheet_model.h"
+#include "gridkit/host/spreadsheet/model/worksheet_model.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "host/error.h"
-#include "host/text/number_text.h"
-#include "host/text/utf8.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/text/number_text.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::host {
 

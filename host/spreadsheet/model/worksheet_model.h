@@ -10,23 +10,24 @@
 #include <string_view>
 #include <vector>
 
-#include "host/regional/regional_settings.h"
-#include "host/spreadsheet/model/cell_style.h"
-#include "host/spreadsheet/model/operation_log.h"
-#include "host/spreadsheet/typed_input.h"
-#include "host/spreadsheet/worksheet.h"
+#include "gridkit/host/regional/regional_settings.h"
+#include "gridkit/host/spreadsheet/model/cell_style.h"
+#include "gridkit/host/spreadsheet/model/operation_log.h"
+#include "gridkit/host/spreadsheet/typed_input.h"
+#include "gridkit/host/spreadsheet/worksheet.h"
+#include "gridkit/host_export.h"
 
 namespace gridkit::host {
 
 // What the sheets of one application share.
-struct SheetContext {
+struct GRIDKIT_HOST_EXPORT SheetContext {
   const RegionalSettings* regional = nullptr;
   StyleTable* styles = nullptr;
   OperationLog* log = nullptr;
 };
 
 // One cell as a reader sees it.
-struct CellView {
+struct GRIDKIT_HOST_EXPORT CellView {
   CellKind kind = CellKind::Empty;
   double number = 0;      // number, date serial, or 1/0 for a Boolean
   std::string_view text;  // for text cells
@@ -35,7 +36,7 @@ struct CellView {
   bool coveredByMerge = false;  // inside a merged range, not its top-left cell
 };
 
-class WorksheetModel : public Worksheet {
+class GRIDKIT_HOST_EXPORT WorksheetModel : public Worksheet {
  public:
   WorksheetModel(std::string name, SheetContext context, std::function<void()> onSelect = {});
 

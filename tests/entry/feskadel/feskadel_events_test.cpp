@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/entry/feskadel/feskadel_fixture.h"
+#include "feskadel_fixture.h"
 
 namespace gridkit::entry::test {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "entry/feskadel/feskadel.h"
-#include "host/control/headless_form.h"
-#include "host/message/message_box_model.h"
+#include "gridkit/entry/feskadel/feskadel.h"
+#include "gridkit/host/control/headless_form.h"
+#include "gridkit/host/message/message_box_model.h"
 
 namespace gridkit::entry::test {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/entry/feskadel/feskadel_fixture.h"
-#include "tests/support/error_of.h"
+#include "feskadel_fixture.h"
+#include "support/error_of.h"
 
 namespace gridkit::entry::test {
 namespace {

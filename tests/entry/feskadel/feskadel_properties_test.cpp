@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "host/control/property_bag.h"
-#include "tests/entry/feskadel/feskadel_fixture.h"
-#include "tests/support/error_of.h"
+#include "feskadel_fixture.h"
+#include "gridkit/host/control/property_bag.h"
+#include "support/error_of.h"
 
 namespace gridkit::entry::test {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/control/control_surface_model.h"
-#include "host/control/label_model.h"
-#include "host/control/shape_model.h"
-#include "tests/support/error_of.h"
+#include "gridkit/host/control/control_surface_model.h"
+#include "gridkit/host/control/label_model.h"
+#include "gridkit/host/control/shape_model.h"
+#include "support/error_of.h"
 
 namespace gridkit::host {
 namespace {

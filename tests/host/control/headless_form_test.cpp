@@ -1,13 +1,13 @@
-#include "host/control/headless_form.h"
+#include "gridkit/host/control/headless_form.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "host/control/key_codes.h"
-#include "host/error.h"
-#include "host/message/message_box_model.h"
+#include "gridkit/host/control/key_codes.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/message/message_box_model.h"
 
 namespace gridkit::host {
 namespace {

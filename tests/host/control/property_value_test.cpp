@@ -1,5 +1,5 @@
-#include "host/control/property_value.h"
-#include "tests/support/error_of.h"
+#include "gridkit/host/control/property_value.h"
+#include "support/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 namespace {

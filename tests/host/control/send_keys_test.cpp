@@ -1,11 +1,11 @@
-#include "host/control/send_keys.h"
+#include "gridkit/host/control/send_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tests/support/error_of.h"
+#include "support/error_of.h"
 
 namespace gridkit::host {
 namespace {

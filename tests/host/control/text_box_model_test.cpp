@@ -1,12 +1,12 @@
-#include "host/control/text_box_model.h"
+#include "gridkit/host/control/text_box_model.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "host/control/key_codes.h"
-#include "tests/support/error_of.h"
+#include "gridkit/host/control/key_codes.h"
+#include "support/error_of.h"
 
 namespace gridkit::host {
 namespace {

@@ -1,11 +1,11 @@
-#include "host/grid/data_grid_model.h"
+#include "gridkit/host/grid/data_grid_model.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 namespace {

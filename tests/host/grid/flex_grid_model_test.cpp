@@ -1,10 +1,10 @@
-#include "host/grid/flex_grid_model.h"
-#include "tests/support/error_of.h"
+#include "gridkit/host/grid/flex_grid_model.h"
+#include "support/error_of.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 namespace {

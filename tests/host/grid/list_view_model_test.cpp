@@ -1,8 +1,8 @@
-#include "host/grid/list_view_model.h"
+#include "gridkit/host/grid/list_view_model.h"
 
 #include <gtest/gtest.h>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/message/step_trap.h"
+#include "gridkit/host/message/step_trap.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/message/message_box_model.h"
+#include "gridkit/host/message/message_box_model.h"
 
 namespace gridkit::host {
 namespace {

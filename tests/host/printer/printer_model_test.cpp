@@ -1,12 +1,12 @@
 // The recording printer: its fixed metrics, and documents that begin with
 // the first drawing and end, or are abandoned, as a real printer's do.
 
-#include "host/printer/printer_model.h"
+#include "gridkit/host/printer/printer_model.h"
 
 #include <gtest/gtest.h>
 
-#include "host/printer/printers_model.h"
-#include "tests/support/error_of.h"
+#include "gridkit/host/printer/printers_model.h"
+#include "support/error_of.h"
 
 namespace gridkit::host {
 namespace {

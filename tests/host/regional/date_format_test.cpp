@@ -1,12 +1,12 @@
-#include "host/regional/date_format.h"
+#include "gridkit/host/regional/date_format.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 #include <vector>
 
-#include "host/error.h"
-#include "host/regional/date_serial.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/regional/date_serial.h"
 
 namespace gridkit::host {
 namespace {

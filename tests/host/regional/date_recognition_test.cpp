@@ -1,11 +1,11 @@
-#include "host/regional/date_recognition.h"
+#include "gridkit/host/regional/date_recognition.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 #include <vector>
 
-#include "host/regional/date_serial.h"
+#include "gridkit/host/regional/date_serial.h"
 
 namespace gridkit::host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/regional/date_serial.h"
+#include "gridkit/host/regional/date_serial.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 namespace {

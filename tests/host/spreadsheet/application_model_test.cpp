@@ -1,5 +1,5 @@
-#include "host/spreadsheet/model/application_model.h"
-#include "tests/support/error_of.h"
+#include "gridkit/host/spreadsheet/model/application_model.h"
+#include "support/error_of.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "host/error.h"
-#include "host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
 
 namespace gridkit::host {
 namespace {

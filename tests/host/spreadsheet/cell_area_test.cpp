@@ -1,11 +1,11 @@
-#include "host/spreadsheet/cell_area.h"
+#include "gridkit/host/spreadsheet/cell_area.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 namespace {

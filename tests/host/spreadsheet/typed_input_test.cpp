@@ -1,4 +1,4 @@
-#include "host/spreadsheet/typed_input.h"
+#include "gridkit/host/spreadsheet/typed_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "host/spreadsheet/model/worksheet_model.h"
-#include "tests/support/error_of.h"
+#include "gridkit/host/spreadsheet/model/worksheet_model.h"
+#include "support/error_of.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "host/error.h"
-#include "host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
 
 namespace gridkit::host {
 namespace {

@@ -1,11 +1,11 @@
-#include "host/text/column_letters.h"
+#include "gridkit/host/text/column_letters.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "host/error.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::host {
 namespace {

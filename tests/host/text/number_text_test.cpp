@@ -1,4 +1,4 @@
-#include "host/text/number_text.h"
+#include "gridkit/host/text/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,104 @@
+# How every gridkit library is made, installed and described.
+#
+# The sources include each other as "gridkit/<folder>/<file>.h", the form an
+# installed consumer uses. In the build tree that prefix is a folder of links
+# to the source folders, beside the generated export headers, so no source
+# folder is ever on an include path by its bare name.
+
+include(GenerateExportHeader)
+include(GNUInstallDirs)
+
+set(GRIDKIT_BUILD_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
+file(MAKE_DIRECTORY ${GRIDKIT_BUILD_INCLUDE_DIR}/gridkit)
+foreach(folder host export print entry platform)
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${GRIDKIT_BUILD_INCLUDE_DIR}/gridkit/${folder}
+       SYMBOLIC)
+endforeach()
+
+set(GRIDKIT_PKGCONFIG_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/gridkit.pc.in)
+
+# gridkit_library(NAME
+#   SOURCES ...                  the library's .cpp files
+#   PUBLIC_HEADERS ...           headers installed for consumers (source-relative)
+#   EXPORT_BASE NAME             export header gridkit/<name>_export.h, macro
+#                                GRIDKIT_<NAME>_EXPORT; made once per base
+#   DESCRIPTION TEXT             for the pkg-config file
+#   PUBLIC_LINK ... PRIVATE_LINK ... DEFINITIONS ...)
+#
+# Makes NAME_objects (the compiled code, which tests link to reach the
+# internals) and NAME, the shared library with a versioned SONAME that exports
+# only what its headers mark. It is installed as gridkit::SHORT with a
+# pkg-config file gridkit-SHORT.pc, SHORT being NAME without a "gridkit_"
+# prefix (underscores become hyphens in the file name).
+function(gridkit_short_name name out)
+  string(REGEX REPLACE "^gridkit_" "" short "${name}")
+  set(${out} ${short} PARENT_SCOPE)
+endfunction()
+
+function(gridkit_pkgconfig_name name out)
+  gridkit_short_name(${name} short)
+  string(REPLACE "_" "-" pc "gridkit-${short}")
+  set(${out} ${pc} PARENT_SCOPE)
+endfunction()
+
+function(gridkit_library name)
+  cmake_parse_arguments(ARG "" "EXPORT_BASE;DESCRIPTION"
+                        "SOURCES;PUBLIC_HEADERS;PUBLIC_LINK;PRIVATE_LINK;DEFINITIONS" ${ARGN})
+  gridkit_short_name(${name} short)
+
+  add_library(${name}_objects OBJECT ${ARG_SOURCES})
+  target_include_directories(${name}_objects PUBLIC $<BUILD_INTERFACE:${GRIDKIT_BUILD_INCLUDE_DIR}>)
+  target_compile_features(${name}_objects PUBLIC cxx_std_20)
+  target_link_libraries(${name}_objects PUBLIC ${ARG_PUBLIC_LINK} PRIVATE ${ARG_PRIVATE_LINK})
+  target_compile_definitions(${name}_objects PRIVATE ${ARG_DEFINITIONS})
+
+  add_library(${name} SHARED $<TARGET_OBJECTS:${name}_objects>)
+  add_library(gridkit::${short} ALIAS ${name})
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${GRIDKIT_BUILD_INCLUDE_DIR}>
+                                            $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  target_compile_features(${name} PUBLIC cxx_std_20)
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LINK} PRIVATE ${ARG_PRIVATE_LINK})
+  set_target_properties(${name} PROPERTIES
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR}
+    EXPORT_NAME ${short}
+    INSTALL_RPATH "$ORIGIN")
+
+  string(TOLOWER "${ARG_EXPORT_BASE}" base)
+  set(export_header ${GRIDKIT_BUILD_INCLUDE_DIR}/gridkit/${base}_export.h)
+  get_property(made GLOBAL PROPERTY GRIDKIT_EXPORT_HEADER_${base})
+  if(NOT made)
+    string(TOUPPER "GRIDKIT_${ARG_EXPORT_BASE}" macro_base)
+    generate_export_header(${name} BASE_NAME ${macro_base} EXPORT_FILE_NAME ${export_header})
+    set_property(GLOBAL PROPERTY GRIDKIT_EXPORT_HEADER_${base} TRUE)
+    install(FILES ${export_header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/gridkit)
+  endif()
+
+  install(TARGETS ${name} EXPORT gridkitTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  foreach(header IN LISTS ARG_PUBLIC_HEADERS)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+    get_filename_component(folder ${relative} DIRECTORY)
+    install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/gridkit/${folder})
+  endforeach()
+
+  # pkg-config: the package's own libraries it needs are its requirements.
+  gridkit_pkgconfig_name(${name} pc_name)
+  set(requires "")
+  foreach(dependency IN LISTS ARG_PUBLIC_LINK)
+    if(TARGET ${dependency} AND NOT dependency MATCHES "::")
+      gridkit_pkgconfig_name(${dependency} dependency_pc)
+      list(APPEND requires ${dependency_pc})
+    endif()
+  endforeach()
+  list(JOIN requires ", " GRIDKIT_PC_REQUIRES)
+  set(GRIDKIT_PC_NAME ${pc_name})
+  set(GRIDKIT_PC_DESCRIPTION "${ARG_DESCRIPTION}")
+  set(GRIDKIT_PC_LIBRARY ${name})
+  file(RELATIVE_PATH GRIDKIT_PC_PREFIX_FROM_PCFILEDIR
+       ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+  configure_file(${GRIDKIT_PKGCONFIG_TEMPLATE} ${PROJECT_BINARY_DIR}/pkgconfig/${pc_name}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${pc_name}.pc
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endfunction()

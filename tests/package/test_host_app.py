@@ -1,0 +1,140 @@
+"""The installed package, used as a C++ developer would use it: installed into
+a staging prefix, then examples/host-app is built against it once through
+find_package and once through pkg-config, run, and its workbook and report
+read back with openpyxl and pdftotext.
+
+Run as: python3 test_host_app.py BUILD_DIR SOURCE_DIR EXTRA_FLAGS
+"""
+
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import openpyxl
+
+BUILD = SOURCE = FLAGS = None
+STAGE = WORK = None
+LIBRARIES = ["host", "pormanta", "brisolet", "caldrino", "feskadel", "platform_xlsx",
+             "platform_qt"]
+
+
+def run(args, **kwargs):
+    result = subprocess.run(args, capture_output=True, text=True, timeout=300, **kwargs)
+    if result.returncode != 0:
+        raise AssertionError(f"{' '.join(args)} failed ({result.returncode}):\n"
+                             f"{result.stdout}\n{result.stderr}")
+    return result
+
+
+def setUpModule():
+    global STAGE, WORK
+    WORK = tempfile.mkdtemp(prefix="gridkit-package-")
+    STAGE = os.path.join(WORK, "stage")
+    run(["cmake", "--install", BUILD, "--prefix", STAGE])
+
+
+def tearDownModule():
+    shutil.rmtree(WORK, ignore_errors=True)
+
+
+def library_dir():
+    (found,) = glob.glob(os.path.join(STAGE, "lib*", "libgridkit_host.so"))
+    return os.path.dirname(found)
+
+
+class Installed(unittest.TestCase):
+    def test_headers_carry_the_gridkit_prefix(self):
+        include = os.path.join(STAGE, "include")
+        self.assertTrue(os.path.isfile(os.path.join(include, "gridkit/export/excel_posting.h")))
+        bare = []
+        for path in glob.glob(os.path.join(include, "**/*.h"), recursive=True):
+            with open(path) as f:
+                for line in f:
+                    m = re.match(r'#include ["<](?!gridkit/)([a-z_]+/)', line)
+                    if m and m.group(1) in ("host/", "export/", "print/", "entry/", "platform/"):
+                        bare.append(f"{path}: {line.strip()}")
+        self.assertEqual(bare, [])
+        # Internal headers of a deliverable stay in the build.
+        self.assertFalse(os.path.exists(os.path.join(include, "gridkit/export/flex_grid_walk.h")))
+
+    def test_libraries_are_versioned_and_export_only_their_api(self):
+        libs = library_dir()
+        for name in LIBRARIES:
+            with self.subTest(library=name):
+                file = "gridkit_" + name if name in ("host", "platform_xlsx", "platform_qt") \
+                    else name
+                real = os.path.join(libs, f"lib{file}.so.0.2.0")
+                self.assertTrue(os.path.isfile(real), real)
+                dynamic = run(["readelf", "-d", real]).stdout
+                self.assertIn(f"Library soname: [lib{file}.so.0]", dynamic)
+        symbols = run(["nm", "-D", "--defined-only", "-C",
+                       os.path.join(libs, "libgridkit_host.so")]).stdout
+        self.assertIn("gridkit::host::ReadNumber", symbols)
+        self.assertNotIn("nlohmann", symbols)
+        self.assertNotIn("gridkit::host::(anonymous namespace)", symbols)
+
+    def test_one_pkg_config_file_per_library(self):
+        env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(library_dir(), "pkgconfig"))
+        for name in LIBRARIES:
+            module = "gridkit-" + name.replace("_", "-")
+            with self.subTest(module=module):
+                version = run(["pkg-config", "--modversion", module], env=env).stdout.strip()
+                self.assertEqual(version, "0.2.0")
+        flags = run(["pkg-config", "--cflags", "--libs", "gridkit-pormanta"], env=env).stdout
+        self.assertIn("-lpormanta", flags)
+        self.assertIn("-lgridkit_host", flags)
+
+
+class HostApp(unittest.TestCase):
+    """The example host, built two ways, writes a workbook and a report."""
+
+    def check_outputs(self, out):
+        book = openpyxl.load_workbook(os.path.join(out, "sales.xlsx"))
+        sheet = book.worksheets[0]
+        self.assertEqual(sheet["A1"].value, "Sales by region")
+        self.assertEqual([c.value for c in sheet[4]], ["Region", "Units", "Revenue"])
+        self.assertTrue(sheet["A4"].font.b)
+        self.assertEqual((sheet["B5"].value, sheet["C5"].value), (1500, 1234.5))
+        self.assertEqual(sheet["C5"].number_format, "#,##0.00")
+        text = run(["pdftotext", "-layout", os.path.join(out, "sales.pdf"), "-"]).stdout
+        self.assertIn("Sales by region", text)
+        self.assertRegex(text, r"Total\s+1820\s+1,334.45")
+
+    def run_app(self, program, name):
+        out = os.path.join(WORK, name + "-out")
+        os.makedirs(out)
+        result = run([program, out], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        self.assertEqual(result.stderr, "")
+        self.check_outputs(out)
+
+    def test_through_find_package(self):
+        build = os.path.join(WORK, "cmake-build")
+        configure = ["cmake", "-S", os.path.join(SOURCE, "examples/host-app"), "-B", build,
+                     "-G", "Ninja", f"-DCMAKE_PREFIX_PATH={STAGE}"]
+        if FLAGS:
+            configure += [f"-DCMAKE_CXX_FLAGS={FLAGS}", f"-DCMAKE_EXE_LINKER_FLAGS={FLAGS}"]
+        run(configure)
+        run(["cmake", "--build", build])
+        self.run_app(os.path.join(build, "host-app"), "cmake")
+
+    def test_through_pkg_config(self):
+        libs = library_dir()
+        env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(libs, "pkgconfig"))
+        flags = run(["pkg-config", "--cflags", "--libs", "gridkit-pormanta", "gridkit-brisolet",
+                     "gridkit-platform-xlsx", "gridkit-platform-qt"], env=env).stdout.split()
+        program = os.path.join(WORK, "host-app-pc")
+        run(["c++", "-std=c++20", *FLAGS.split(),
+             os.path.join(SOURCE, "examples/host-app/main.cpp"), "-o", program, *flags,
+             f"-Wl,-rpath,{libs}"])
+        self.run_app(program, "pkg-config")
+
+
+if __name__ == "__main__":
+    BUILD, SOURCE, FLAGS = (os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]),
+                            sys.argv[3])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[4:])
