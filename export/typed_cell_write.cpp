@@ -4,52 +4,30 @@
 #include <charconv>
 #include <string>
 
-#include "gridkit/host/error.h"
 #include "gridkit/host/regional/date_format.h"
 #include "gridkit/host/regional/date_recognition.h"
 #include "gridkit/host/text/blanks.h"
-#include "gridkit/host/text/characters.h"
-#include "gridkit/host/text/numeric_reading.h"
+#include "gridkit/host/text/number_scan.h"
 
 namespace gridkit::sheet {
 
 namespace {
 
-using host::IsDigit;
-
-// The number of decimals n (0 to 3) for which the text could be the value
-// printed with exactly n decimals; -1 when it is in no such shape.
-int CanonicalDecimals(std::string_view t) {
-  size_t i = t.empty() || t[0] != '-' ? 0 : 1;
-  const size_t intStart = i;
-  while (i < t.size() && IsDigit(t[i]))
-    ++i;
-  const size_t intDigits = i - intStart;
-  if (intDigits == 0 || (intDigits > 1 && t[intStart] == '0')) return -1;
-  if (i == t.size()) return 0;
-  if (t[i] != '.') return -1;
-  const size_t decimals = t.size() - i - 1;
-  if (decimals < 1 || decimals > 3) return -1;
-  for (size_t k = i + 1; k < t.size(); ++k) {
-    if (!IsDigit(t[k])) return -1;
-  }
-  return static_cast<int>(decimals);
-}
-
-// The format for a number whose text equals its value printed with a fixed
-// number of decimals; empty for any other shape.
+// The format for a number whose text is its value printed with 0 to 3
+// decimals (1234, 12.5, -0.125, no sign "+", no leading zeros, no exponent);
+// empty for any other shape.
 std::string_view FixedDecimalFormat(std::string_view t) {
-  const int decimals = CanonicalDecimals(t);
-  if (decimals < 0) return {};
-  double value = 0;
-  try {
-    value = host::ReadNumber(t);
-  } catch (const host::Error& error) {
-    // Too large for a number: no decimal shape, so the text goes in as typed.
-    if (error.Number() == host::err::kOverflow) return {};
-    throw;
+  const host::NumberScan scan = host::ScanNumber(t);
+  if (scan.length != t.size() || (scan.sign && !scan.negative) || scan.integerDigits == 0 ||
+      scan.LeadingZero(t) || scan.HasExponent()) {
+    return {};
   }
-  if (value == 0) value = 0;  // no "-0"
+  if (scan.point && (scan.Decimals() < 1 || scan.Decimals() > 3)) return {};
+  const int decimals = static_cast<int>(scan.Decimals());
+  const host::NumberValue number = host::ValueOfScan(t, scan);
+  // Too large for a number: no decimal shape, so the text goes in as typed.
+  if (number.range != host::NumberRange::InRange) return {};
+  const double value = number.value == 0 ? 0 : number.value;  // no "-0"
   char printed[400];
   const auto [end, ec] =
       std::to_chars(printed, printed + sizeof printed, value, std::chars_format::fixed, decimals);
@@ -64,28 +42,8 @@ std::string_view FixedDecimalFormat(std::string_view t) {
 
 bool ReadsAsNumber(std::string_view text) {
   const std::string_view t = host::TrimBlanks(text);
-  size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  size_t digits = 0;
-  while (i < t.size() && (IsDigit(t[i]) || (t[i] == ',' && digits > 0))) {
-    if (IsDigit(t[i])) ++digits;
-    ++i;
-  }
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && IsDigit(t[i]))
-      ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    const size_t expStart = i;
-    while (i < t.size() && IsDigit(t[i]))
-      ++i;
-    if (i == expStart) return false;
-  }
-  return i == t.size();
+  const host::NumberScan scan = host::ScanNumber(t, {.commas = true});
+  return scan.Found() && scan.length == t.size();
 }
 
 void WriteTypedCell(host::Range cell, std::string_view text,

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <clocale>
 #include <exception>
 #include <iostream>
 #include <span>
@@ -43,6 +44,9 @@ int Dispatch(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Run under the user's locale, as a desktop host does (a Qt application
+  // sets it at start): the kit's own conversions must not depend on it.
+  std::setlocale(LC_ALL, "");
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
     return Dispatch(args);

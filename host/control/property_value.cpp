@@ -8,6 +8,7 @@
 #include "gridkit/host/number/round_half_even.h"
 #include "gridkit/host/text/blanks.h"
 #include "gridkit/host/text/characters.h"
+#include "gridkit/host/text/number_scan.h"
 #include "gridkit/host/text/number_text.h"
 #include "gridkit/host/text/numeric_reading.h"
 
@@ -51,7 +52,7 @@ double TextNumber(std::string_view text) {
   const std::string_view s = TrimBlanks(text);
   double value = 0;
   if (ReadHexNumber(s, value)) return value;
-  if (s.empty() || NumberPrefixLength(s) != s.size()) TypeMismatch();
+  if (s.empty() || ScanNumber(s).length != s.size()) TypeMismatch();
   return ReadNumber(s);
 }
 

@@ -1,12 +1,11 @@
 #include "gridkit/host/spreadsheet/typed_input.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
 #include "gridkit/host/regional/date_recognition.h"
 #include "gridkit/host/text/blanks.h"
-#include "gridkit/host/text/characters.h"
+#include "gridkit/host/text/number_scan.h"
 #include "gridkit/host/text/utf8.h"
 
 namespace gridkit::host {
@@ -28,91 +27,43 @@ struct ParsedNumber {
   bool grouped = false;
   bool exponent = false;
   bool percent = false;
-  int decimals = 0;
+  size_t decimals = 0;
 };
+
+// Significant digits of the mantissa: from its first non-zero digit, less
+// the zeros that end the decimals, which carry no digits of the value.
+size_t SignificantDigits(std::string_view t, const NumberScan& scan) {
+  std::string mantissa;  // the digits, point left out
+  for (size_t i = scan.integerBegin; i < scan.integerEnd; ++i) {
+    if (t[i] != ',') mantissa.push_back(t[i]);
+  }
+  const size_t integerDigits = mantissa.size();
+  mantissa.append(t.substr(scan.fractionBegin, scan.Decimals()));
+  const size_t first = mantissa.find_first_not_of('0');
+  if (first == std::string::npos) return 0;
+  size_t last = mantissa.size();
+  while (last > integerDigits && mantissa[last - 1] == '0')
+    --last;
+  return last - first;
+}
 
 // A number as typed: sign, digits optionally grouped by commas in threes,
 // decimal point, exponent, trailing percent sign. Leading zeros and more than
 // fifteen significant digits leave the text a text.
 std::optional<ParsedNumber> ParseTypedNumber(std::string_view t) {
+  const NumberScan scan = ScanNumber(t, {.commas = true, .percent = true});
+  if (!scan.Found() || scan.length != t.size()) return {};
+  if (!scan.wellGrouped || scan.LeadingZero(t)) return {};  // 007 stays a code
+  if (SignificantDigits(t, scan) > 15) return {};
+  const NumberValue number = ValueOfScan(t, scan);
+  if (number.range != NumberRange::InRange) return {};
+
   ParsedNumber parsed;
-  std::string plain;  // the number without grouping, sign or percent
-  size_t i = 0;
-  bool negative = false;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-
-  size_t groupDigits = 0;
-  bool sawComma = false;
-  while (i < t.size() && (IsDigit(t[i]) || t[i] == ',')) {
-    if (t[i] == ',') {
-      // The first group has 1 to 3 digits, every later group exactly 3.
-      if (groupDigits == 0 || groupDigits > 3 || (sawComma && groupDigits != 3)) return {};
-      sawComma = true;
-      groupDigits = 0;
-    } else {
-      plain.push_back(t[i]);
-      ++groupDigits;
-    }
-    ++i;
-  }
-  if (sawComma && groupDigits != 3) return {};
-  parsed.grouped = sawComma;
-  const size_t intDigits = plain.size();
-  if (intDigits > 1 && plain[0] == '0') return {};  // 007 stays a code
-
-  if (i < t.size() && t[i] == '.') {
-    plain.push_back('.');
-    ++i;
-    while (i < t.size() && IsDigit(t[i])) {
-      plain.push_back(t[i++]);
-      ++parsed.decimals;
-    }
-  }
-  if (intDigits == 0 && parsed.decimals == 0) return {};
-
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    size_t j = i + 1;
-    std::string exponent = "e";
-    if (j < t.size() && (t[j] == '+' || t[j] == '-')) exponent.push_back(t[j++]);
-    if (j == t.size() || !IsDigit(t[j])) return {};
-    while (j < t.size() && IsDigit(t[j]))
-      exponent.push_back(t[j++]);
-    plain += exponent;
-    parsed.exponent = true;
-    i = j;
-  }
-  if (i < t.size() && t[i] == '%') {
-    parsed.percent = true;
-    ++i;
-  }
-  if (i != t.size()) return {};
-
-  // Significant digits: all mantissa digits without leading zeros.
-  size_t significant = 0;
-  bool leading = true;
-  for (char c : plain) {
-    if (c == 'e') break;
-    if (!IsDigit(c)) continue;
-    if (leading && c == '0') continue;
-    leading = false;
-    ++significant;
-  }
-  // Trailing zeros after the point carry no digits of the value.
-  if (parsed.decimals > 0) {
-    size_t k = plain.find('e');
-    if (k == std::string::npos) k = plain.size();
-    while (k > 0 && plain[k - 1] == '0' && significant > 0)
-      --k, --significant;
-  }
-  if (significant > 15) return {};
-
-  double value = 0;
-  auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  (void)ptr;
-  if (ec != std::errc()) return {};
-  if (negative) value = -value;
-  if (parsed.percent) value /= 100;
-  parsed.value = value;
+  parsed.value = scan.percent ? number.value / 100 : number.value;
+  parsed.grouped = scan.grouped;
+  parsed.exponent = scan.HasExponent();
+  parsed.percent = scan.percent;
+  parsed.decimals = scan.Decimals();
   return parsed;
 }
 

@@ -1,8 +1,7 @@
 #include "gridkit/host/text/number_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace gridkit::host {
 
@@ -13,13 +12,18 @@ std::string PlainNumberText(double value) {
 
   // d.dddddddddddddde±x: fifteen significant digits, then placed by hand.
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                     std::chars_format::scientific, 14);
+  const std::string_view printed(buffer, static_cast<size_t>(written.ptr - buffer));
+  const size_t e = printed.find('e');
   std::string digits;
-  const char* p = buffer;
-  for (; *p != 'e'; ++p) {
-    if (*p != '.') digits.push_back(*p);
+  for (char c : printed.substr(0, e)) {
+    if (c != '.') digits.push_back(c);
   }
-  const int exponent = std::atoi(p + 1);
+  std::string_view exponentText = printed.substr(e + 1);
+  if (exponentText.front() == '+') exponentText.remove_prefix(1);  // from_chars takes no '+'
+  int exponent = 0;
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
   while (digits.size() > 1 && digits.back() == '0')
     digits.pop_back();
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gridkit/host/error.h"
+#include "gridkit/platform/xlsx/classic_numbers.h"
 #include "gridkit/platform/xlsx/xlsx_format_cache.h"
 
 namespace gridkit::platform {
@@ -95,6 +96,7 @@ void WriteSheet(lxw_workbook* book, const host::WorksheetModel& sheet, XlsxForma
 }  // namespace
 
 size_t SaveWorkbookAsXlsx(const host::WorkbookModel& book, const std::string& path) {
+  const ClassicNumbers classicNumbers;
   // Written beside the target and renamed into place when complete, so that
   // a failed save leaves nothing under the target's name.
   const std::string partial = path + ".partial-" + std::to_string(getpid());

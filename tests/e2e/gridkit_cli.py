@@ -33,9 +33,11 @@ def fixture(name):
     return os.path.join(FIXTURES, name)
 
 
-def run(*args, cwd=None, stdin=None):
+def run(*args, cwd=None, stdin=None, env=None):
+    """Runs gridkit; env adds to (or replaces) variables of this process's
+    environment."""
     return subprocess.run([GRIDKIT, *args], capture_output=True, text=True, timeout=120, cwd=cwd,
-                          stdin=stdin)
+                          stdin=stdin, env=dict(os.environ, **env) if env else None)
 
 
 def run_json(*args, cwd=None):
@@ -95,11 +97,11 @@ class CliTestCase(unittest.TestCase):
     def path(self, name):
         return os.path.join(self.dir, name)
 
-    def export(self, *args, out="out.xlsx"):
+    def export(self, *args, out="out.xlsx", env=None):
         """Runs `gridkit excel ARGS --out OUT`, expects a clean export and
         returns the workbook's sheet."""
         out_path = self.path(out)
-        result = run("excel", *args, "--out", out_path)
+        result = run("excel", *args, "--out", out_path, env=env)
         self.assertEqual((result.returncode, result.stderr), (0, ""), "the export failed")
         return openpyxl.load_workbook(out_path).active
 

@@ -1,6 +1,9 @@
-"""--locale chooses the regional settings under which dates are read."""
+"""--locale chooses the regional settings under which dates are read; the
+process's own locale (LC_ALL, as a desktop session sets it) changes no number
+the kit writes."""
 
 import datetime
+import json
 
 import gridkit_cli as cli
 
@@ -27,6 +30,45 @@ class Locale(cli.CliTestCase):
         self.assertEqual(result.returncode, 2)
         self.assertIn("xx_NOPE", result.stderr)
         self.assertNoWorkbook()
+
+
+
+def cells(sheet):
+    return [(c.coordinate, c.value, c.number_format) for row in sheet.iter_rows() for c in row]
+
+
+class ProcessLocale(cli.CliTestCase):
+    """Under a German locale the C library writes 12.5 as "12,5"."""
+
+    GERMAN = {"LC_ALL": "de_DE.UTF-8"}
+    PLAIN = {"LC_ALL": "C"}
+
+    def test_the_workbook_is_the_same(self):
+        german = self.export("--grid", cli.fixture("typed.json"), "--locale", "en_GB",
+                             out="de.xlsx", env=self.GERMAN)
+        plain = self.export("--grid", cli.fixture("typed.json"), "--locale", "en_GB",
+                            out="c.xlsx", env=self.PLAIN)
+        self.assertEqual(cells(german), cells(plain))
+        self.assertIn(12.5, [value for _, value, _ in cells(plain)])
+
+    def test_the_report_is_the_same(self):
+        texts = []
+        for name, env in (("de", self.GERMAN), ("c", self.PLAIN)):
+            pdf = self.path(name + ".pdf")
+            result = cli.run("print", "--grid", cli.fixture("typed.json"), "--printer", "PDF",
+                             "--pdf", pdf, "--no-print-date", env=env)
+            self.assertEqual((result.returncode, result.stderr), (0, ""))
+            texts.append(cli.pdf_pages(pdf))
+        self.assertEqual(texts[0], texts[1])
+
+    def test_the_control_value_is_the_same(self):
+        docs = []
+        for env in (self.GERMAN, self.PLAIN):
+            result = cli.run("keys", "feskadel", "--keys", "{focus}12.5", env=env)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            docs.append(json.loads(result.stdout))
+        self.assertEqual(docs[0], docs[1])
+        self.assertEqual(docs[0]["Value"], 12.5)
 
 
 if __name__ == "__main__":
