@@ -30,8 +30,8 @@ host::Range WorkbookFrame::CellAt(int32_t code, int32_t row) {
 
 host::Range WorkbookFrame::CellsOnRow(int32_t firstCode, int32_t lastCode, int32_t row) {
   host::Worksheet& sheet = Sheet();
-  const int32_t first = firstCode - 64;
-  const int32_t last = lastCode - 64;
+  const int32_t first = ColumnOfCode(firstCode);
+  const int32_t last = ColumnOfCode(lastCode);
   if (first < 1 || last > host::kLastSheetColumn || row < 1 || row > host::kLastSheetRow) {
     // The reference text names no cell; the sheet reports it.
     return sheet.Range(host::ColumnLetters(first) + std::to_string(row) + ":" +
@@ -41,13 +41,13 @@ host::Range WorkbookFrame::CellsOnRow(int32_t firstCode, int32_t lastCode, int32
 }
 
 host::Range WorkbookFrame::CellsInColumn(int32_t code, int32_t firstRow, int32_t lastRow) {
-  const std::string letters = host::ColumnLetters(code - 64);
+  const std::string letters = host::ColumnLetters(ColumnOfCode(code));
   return Sheet().Range(letters + std::to_string(firstRow) + ":" + letters +
                        std::to_string(lastRow));
 }
 
 host::Range WorkbookFrame::WholeColumn(int32_t code) {
-  const std::string letters = host::ColumnLetters(code - 64);
+  const std::string letters = host::ColumnLetters(ColumnOfCode(code));
   return Sheet().Range(letters + ":" + letters);
 }
 
@@ -81,7 +81,8 @@ void WorkbookFrame::Run(std::string_view head1, std::string_view head2, const Wa
     });
 
     std::string lastLetters;
-    Step([&] { lastLetters = host::ColumnLetters(columnCode - 65); });
+    // The walks leave the column code one past the last column they wrote.
+    Step([&] { lastLetters = host::ColumnLetters(ColumnOfCode(columnCode - 1)); });
 
     Step([&] {
       const SheetFont sheetFont = font();

@@ -42,6 +42,11 @@ inline constexpr const char* kExcelPostingTitle = "Excel Posting";
 // Column code of column A: code = column number + 64.
 inline constexpr int32_t kFirstColumnCode = 65;
 
+// The 1-based sheet column of a column code.
+inline constexpr int32_t ColumnOfCode(int32_t code) {
+  return code - (kFirstColumnCode - 1);
+}
+
 class WorkbookFrame {
  public:
   WorkbookFrame(const host::SpreadsheetFactory& factory, host::MessageBox& messages,

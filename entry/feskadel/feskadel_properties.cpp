@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "gridkit/entry/feskadel/feskadel.h"
+#include "gridkit/host/colour/ole_color.h"
 #include "gridkit/host/control/raise_event.h"
 #include "gridkit/host/error.h"
 #include "gridkit/host/text/utf8.h"
@@ -29,10 +30,10 @@ std::span<const Feskadel::Property> Feskadel::Properties() {
   static const Property kProperties[] = {
       {"BackColor", [](const Feskadel& f) -> PropertyValue { return OleColor{f.BackColor()}; },
        [](Feskadel& f, const PropertyValue& v) { f.txtNumber_.setBackColor(host::ToColor(v)); },
-       OleColor{0x80000005}},
+       OleColor{host::kWindowBackgroundColor}},
       {"ForeColor", [](const Feskadel& f) -> PropertyValue { return OleColor{f.ForeColor()}; },
        [](Feskadel& f, const PropertyValue& v) { f.txtNumber_.setForeColor(host::ToColor(v)); },
-       OleColor{0x80000008}},
+       OleColor{host::kWindowTextColor}},
       {"Enabled", [](const Feskadel& f) -> PropertyValue { return f.Enabled(); },
        [](Feskadel& f, const PropertyValue& v) { f.txtNumber_.setEnabled(host::ToBool(v)); }, true},
       {"Font", [](const Feskadel& f) -> PropertyValue { return f.Font(); },

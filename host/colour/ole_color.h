@@ -9,6 +9,12 @@ namespace gridkit::host {
 
 inline constexpr uint32_t kSystemColorFlag = 0x80000000;
 
+// The system colours the controls and grids take by default.
+inline constexpr uint32_t kWindowBackgroundColor = kSystemColorFlag | 5;
+inline constexpr uint32_t kWindowTextColor = kSystemColorFlag | 8;
+inline constexpr uint32_t kButtonFaceColor = kSystemColorFlag | 15;
+inline constexpr uint32_t kButtonTextColor = kSystemColorFlag | 18;
+
 inline bool IsSystemColor(uint32_t oleColor) {
   return (oleColor & kSystemColorFlag) != 0;
 }

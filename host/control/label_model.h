@@ -3,6 +3,7 @@
 // the font's size wide and a line as 1.2 sizes high (in points, 20 twips
 // each), so layouts that follow the caption are deterministic.
 
+#include "gridkit/host/colour/ole_color.h"
 #include "gridkit/host/control/label.h"
 #include "gridkit/host_export.h"
 
@@ -40,8 +41,8 @@ class GRIDKIT_HOST_EXPORT LabelModel : public Label {
   int32_t top_ = 0;
   int32_t width_ = 1215;
   int32_t height_ = 255;
-  uint32_t backColor_ = 0x8000000F;
-  uint32_t foreColor_ = 0x80000012;
+  uint32_t backColor_ = kButtonFaceColor;
+  uint32_t foreColor_ = kButtonTextColor;
   StdFont font_;
   std::string tag_;
 };

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "gridkit/host/error.h"
+#include "gridkit/host/text/characters.h"
 
 namespace gridkit::host {
 
@@ -59,13 +60,6 @@ std::string HexOf(const std::string& bytes) {
     hex.push_back(kDigits[byte & 0x0F]);
   }
   return hex;
-}
-
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 std::string BytesOf(const std::string& name, const std::string& hex) {

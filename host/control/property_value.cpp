@@ -11,6 +11,7 @@
 #include "gridkit/host/text/number_scan.h"
 #include "gridkit/host/text/number_text.h"
 #include "gridkit/host/text/numeric_reading.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::host {
 
@@ -22,13 +23,6 @@ namespace {
 
 [[noreturn]] void Overflow() {
   throw Error::Standard(err::kOverflow);
-}
-
-int HexDigitValue(char c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 // "&H80000005" or "0x80000005": the unsigned value of the hex digits.
@@ -87,15 +81,8 @@ bool ToBool(const PropertyValue& v) {
   if (const bool* b = std::get_if<bool>(&v)) return *b;
   if (const std::string* s = std::get_if<std::string>(&v)) {
     const std::string_view t = TrimBlanks(*s);
-    auto is = [&](std::string_view word) {
-      if (t.size() != word.size()) return false;
-      for (size_t i = 0; i < t.size(); ++i) {
-        if ((t[i] | 0x20) != word[i]) return false;
-      }
-      return true;
-    };
-    if (is("true")) return true;
-    if (is("false")) return false;
+    if (EqualIgnoringCase(t, "true")) return true;
+    if (EqualIgnoringCase(t, "false")) return false;
   }
   return NumericValue(v) != 0;
 }

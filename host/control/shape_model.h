@@ -1,6 +1,7 @@
 #pragma once
 // The headless shape: a filled rectangle that keeps what it was given.
 
+#include "gridkit/host/colour/ole_color.h"
 #include "gridkit/host/control/shape.h"
 #include "gridkit/host_export.h"
 
@@ -20,7 +21,7 @@ class GRIDKIT_HOST_EXPORT ShapeModel : public Shape {
  private:
   int32_t width_ = 0;
   int32_t height_ = 0;
-  uint32_t backColor_ = 0x80000005;
+  uint32_t backColor_ = kWindowBackgroundColor;
   uint32_t fillColor_ = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "gridkit/host/colour/ole_color.h"
 #include "gridkit/host/control/text_box.h"
 #include "gridkit/host_export.h"
 
@@ -94,8 +95,8 @@ class GRIDKIT_HOST_EXPORT TextBoxModel : public TextBox {
   std::string passwordChar_;
   bool hideSelection_ = true;
   StdFont font_;
-  uint32_t backColor_ = 0x80000005;
-  uint32_t foreColor_ = 0x80000008;
+  uint32_t backColor_ = kWindowBackgroundColor;
+  uint32_t foreColor_ = kWindowTextColor;
   bool enabled_ = true;
   int16_t borderStyle_ = 1;
   bool causesValidation_ = true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/host/colour/ole_color.h"
 #include "gridkit/host/grid/data_grid.h"
 #include "gridkit/host_export.h"
 
@@ -60,7 +61,7 @@ class GRIDKIT_HOST_EXPORT DataGridModel : public DataGrid, private DataGridColum
   int16_t row_ = 0;
   int16_t col_ = 0;
   StdFont font_{"Arial", 8};
-  uint32_t foreColor_ = 0x80000008;
+  uint32_t foreColor_ = kWindowTextColor;
 };
 
 }  // namespace gridkit::host

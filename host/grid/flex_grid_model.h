@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "gridkit/host/colour/ole_color.h"
 #include "gridkit/host/grid/flex_grid.h"
 #include "gridkit/host_export.h"
 
@@ -97,7 +98,7 @@ class GRIDKIT_HOST_EXPORT FlexGridModel : public FlexGrid {
   std::vector<bool> mergeCols_;
   std::vector<int32_t> topRowHistory_;
   StdFont font_{"Arial", 8};
-  uint32_t foreColor_ = 0x80000008;  // window text
+  uint32_t foreColor_ = kWindowTextColor;
 };
 
 }  // namespace gridkit::host

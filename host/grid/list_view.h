@@ -9,8 +9,6 @@
 
 namespace gridkit::host {
 
-inline constexpr uint32_t kWindowTextColor = 0x80000008;
-
 class GRIDKIT_HOST_EXPORT ListColumnHeader {
  public:
   virtual ~ListColumnHeader() = default;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/host/colour/ole_color.h"
 #include "gridkit/host/grid/list_view.h"
 #include "gridkit/host_export.h"
 

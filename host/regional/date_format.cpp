@@ -1,10 +1,11 @@
 #include "gridkit/host/regional/date_format.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "gridkit/host/regional/date_serial.h"
+#include "gridkit/host/text/characters.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::host {
 
@@ -13,13 +14,7 @@ namespace {
 constexpr std::string_view kAmPm = "AM/PM";
 
 bool AtAmPm(std::string_view pattern, size_t pos) {
-  if (pattern.size() - pos < kAmPm.size()) return false;
-  for (size_t k = 0; k < kAmPm.size(); ++k) {
-    char c = pattern[pos + k];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != kAmPm[k]) return false;
-  }
-  return true;
+  return EqualIgnoringCase(pattern.substr(pos, kAmPm.size()), kAmPm);
 }
 
 // Whether AM/PM stands in the pattern outside quoted text.
@@ -96,7 +91,7 @@ std::string FormatDateTime(double serial, std::string_view pattern,
     }
     if (c == 'h' || c == 'H') {
       afterHour = true;
-    } else if (std::isalnum(static_cast<unsigned char>(c))) {
+    } else if (IsAsciiLetter(c) || IsDigit(c)) {
       afterHour = false;
     }
     switch (c) {

@@ -12,16 +12,6 @@ namespace gridkit::host {
 
 namespace {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (FoldCase(static_cast<unsigned char>(a[i])) != FoldCase(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 struct ParsedNumber {
   double value = 0;
   bool grouped = false;
@@ -110,7 +100,7 @@ TypedInput InterpretTypedInput(std::string_view text, const RegionalSettings& se
 
   const std::string_view t = TrimBlanks(text);
   if (t.empty()) return input;
-  if (EqualsIgnoringCase(t, "TRUE") || EqualsIgnoringCase(t, "FALSE")) {
+  if (EqualIgnoringCase(t, "TRUE") || EqualIgnoringCase(t, "FALSE")) {
     input.kind = CellKind::Boolean;
     input.number = (t[0] == 'T' || t[0] == 't') ? 1 : 0;
     return input;

@@ -1,5 +1,6 @@
 #pragma once
-// Blanks are spaces, tabs, carriage returns and line feeds.
+// Blanks are spaces, tabs and line feeds. A carriage return is none: a text
+// "1\r2" reads as 1.
 
 #include <string>
 #include <string_view>
@@ -9,7 +10,7 @@
 namespace gridkit::host {
 
 inline bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+  return c == ' ' || c == '\t' || c == '\n';
 }
 
 // The text without leading and trailing blanks.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gridkit/host/error.h"
+#include "gridkit/host/text/characters.h"
 
 namespace gridkit::host {
 
@@ -22,7 +23,7 @@ int32_t ColumnNumber(std::string_view letters) {
   if (letters.empty() || letters.size() > 3) return 0;
   int32_t column = 0;
   for (char c : letters) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    c = AsciiUpper(c);
     if (c < 'A' || c > 'Z') return 0;
     column = column * 26 + (c - 'A' + 1);
   }

@@ -42,8 +42,8 @@ int64_t LeadingDigitExponent(std::string_view text, const NumberScan& scan) {
     size_t i = scan.exponentBegin + 1;
     const bool negative = text[i] == '-';
     if (text[i] == '+' || text[i] == '-') ++i;
-    const auto [end, ec] = std::from_chars(text.data() + i, text.data() + scan.exponentEnd,
-                                           exponent);
+    const auto [end, ec] =
+        std::from_chars(text.data() + i, text.data() + scan.exponentEnd, exponent);
     (void)end;
     if (ec != std::errc()) exponent = std::numeric_limits<int32_t>::max();
     if (negative) exponent = -exponent;
@@ -81,7 +81,8 @@ NumberScan ScanNumber(std::string_view s, NumberSyntax syntax) {
     ++i;
   }
   scan.integerEnd = i;
-  if (scan.grouped) scan.wellGrouped = WellGrouped(s.substr(scan.integerBegin, i - scan.integerBegin));
+  if (scan.grouped)
+    scan.wellGrouped = WellGrouped(s.substr(scan.integerBegin, i - scan.integerBegin));
   if (i < s.size() && s[i] == '.') {
     scan.point = true;
     scan.fractionBegin = i + 1;

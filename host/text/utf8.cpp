@@ -4,32 +4,40 @@ namespace gridkit::host {
 
 char32_t DecodeChar(std::string_view text, size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i]);
-  size_t length = 1;
-  char32_t code = lead;
+  if (lead < 0x80) {
+    ++i;
+    return lead;
+  }
+  // The length of the sequence and the range its second byte must lie in:
+  // narrower than 80..BF after E0, ED, F0 and F4, which keeps out overlong
+  // forms, surrogates and code points beyond U+10FFFF.
+  size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  char32_t code = 0;
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2;
     code = lead & 0x1F;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
     length = 3;
     code = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
   } else if (lead >= 0xF0 && lead <= 0xF4) {
     length = 4;
     code = lead & 0x07;
-  } else if (lead >= 0x80) {
-    ++i;
-    return 0xDC00 | lead;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
   }
-  if (i + length > text.size()) length = 0;
-  for (size_t k = 1; k < length; ++k) {
+  bool valid = length != 0 && i + length <= text.size();
+  for (size_t k = 1; valid && k < length; ++k) {
     const auto next = static_cast<unsigned char>(text[i + k]);
-    if ((next & 0xC0) != 0x80) {
-      length = 0;
-      break;
-    }
+    const bool inRange = k == 1 ? next >= low && next <= high : (next & 0xC0) == 0x80;
+    valid = inRange;
     code = (code << 6) | (next & 0x3F);
   }
-  if (length == 0) {
-    ++i;
+  if (!valid) {
+    ++i;  // the lead byte alone; what follows is read afresh
     return 0xDC00 | lead;
   }
   i += length;

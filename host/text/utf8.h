@@ -1,6 +1,8 @@
 #pragma once
 // Lengths and positions in Unicode characters (code points) of UTF-8 text.
-// A byte that does not start a valid sequence counts as one character.
+// A byte that does not start a valid sequence counts as one character; an
+// overlong form, a surrogate or a code point beyond U+10FFFF is no valid
+// sequence, so each of its bytes counts on its own.
 
 #include <cstddef>
 #include <string>

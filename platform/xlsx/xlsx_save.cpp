@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gridkit/host/error.h"
+#include "gridkit/host/text/utf8.h"
 #include "gridkit/platform/xlsx/classic_numbers.h"
 #include "gridkit/platform/xlsx/xlsx_format_cache.h"
 
@@ -17,12 +18,13 @@ namespace gridkit::platform {
 
 namespace {
 
-// Sheet names may not hold []:*?/\ and are at most 31 characters.
+// Sheet names may not hold []:*?/\ and are at most 31 characters long, cut
+// between characters, never inside one.
 std::string SheetNameForFile(const std::string& name) {
   std::string safe;
   for (char c : name)
     safe.push_back(std::strchr("[]:*?/\\", c) != nullptr ? '_' : c);
-  if (safe.size() > 31) safe.resize(31);
+  safe = host::CharSlice(safe, 0, 31);
   return safe.empty() ? "Sheet" : safe;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -35,6 +36,19 @@ class XlsxSaveTest : public ::testing::Test {
     return names;
   }
 
+  // One part of a saved workbook, as unzip extracts it.
+  static std::string PartOf(const fs::path& workbook, const std::string& part) {
+    const std::string command = "unzip -p '" + workbook.string() + "' " + part;
+    std::string text;
+    if (std::FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, n);
+      pclose(pipe);
+    }
+    return text;
+  }
+
   fs::path dir_;
   host::SpreadsheetModelFactory factory_;
   std::shared_ptr<host::ApplicationModel> app_;
@@ -52,6 +66,16 @@ TEST_F(XlsxSaveTest, WritesAZipWorkbookUnderTheTargetNameOnly) {
   file.read(magic, 2);
   EXPECT_EQ(std::string(magic, 2), "PK");
   EXPECT_EQ(FilesInDir(), std::vector<std::string>{"out.xlsx"});
+}
+
+TEST_F(XlsxSaveTest, ALongSheetNameIsCutAtThirtyOneCharactersNotBytes) {
+  // Byte 31 falls inside the "é": a cut by bytes would leave half a character.
+  const std::string thirty(30, 'a');
+  book_->AddSheet(thirty + "\xC3\xA9" + "bcd");
+  const fs::path target = dir_ / "names.xlsx";
+  platform::SaveWorkbookAsXlsx(*book_, target);
+  EXPECT_NE(PartOf(target, "xl/workbook.xml").find("name=\"" + thirty + "\xC3\xA9\""),
+            std::string::npos);
 }
 
 TEST_F(XlsxSaveTest, AMillionCellsInFiveStylesWriteFiveFormats) {

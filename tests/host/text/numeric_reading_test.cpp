@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         // blanks anywhere are ignored
         ReadingCase{"  42  ", 42}, ReadingCase{"1 2 . 5", 12.5}, ReadingCase{"\t-\n3\r", -3},
         ReadingCase{"- 5", -5},
+        // a carriage return is no blank: the number ends before it
+        ReadingCase{"1\r2", 1},
         // exponent, with and without sign; an exponent without digits is no part
         ReadingCase{"1e3", 1000}, ReadingCase{"2.5E-2", 0.025}, ReadingCase{"1e+2", 100},
         ReadingCase{"7e", 7}, ReadingCase{"7e-", 7}, ReadingCase{"1 e 3", 1000},

@@ -35,7 +35,25 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"a\x80"
                                 "b",
                                 3},
-                      CountCase{"\xE6\x97", 2}, CountCase{"\xC3(", 2}));
+                      CountCase{"\xE6\x97", 2}, CountCase{"\xC3(", 2},
+                      // overlong forms, surrogates and code points past U+10FFFF
+                      // are no sequence: one character a byte
+                      CountCase{"\xC0\x80", 2}, CountCase{"\xE0\x80\x80", 3},
+                      CountCase{"\xF0\x80\x80\x80", 4}, CountCase{"\xED\xA0\x80", 3},
+                      CountCase{"\xF4\x90\x80\x80", 4},
+                      // the edges of those ranges are characters
+                      CountCase{"\xE0\xA0\x80", 1}, CountCase{"\xED\x9F\xBF", 1},
+                      CountCase{"\xF0\x90\x80\x80", 1}, CountCase{"\xF4\x8F\xBF\xBF", 1}));
+
+TEST(DecodeCharTest, AnEncodedSurrogateIsThreeInvalidBytes) {
+  const std::string text = "\xED\xA0\x80z";
+  size_t i = 0;
+  EXPECT_EQ(DecodeChar(text, i), 0xDCEDu);
+  EXPECT_EQ(DecodeChar(text, i), 0xDCA0u);
+  EXPECT_EQ(DecodeChar(text, i), 0xDC80u);
+  EXPECT_EQ(DecodeChar(text, i), U'z');
+  EXPECT_EQ(i, text.size());
+}
 
 TEST(CharSliceTest, SlicesByCharacters) {
   const std::string text = "\xE6\x97\xA5\xE6\x9C\xAC-\xC3\xA9t\xC3\xA9";  // 日本-été
