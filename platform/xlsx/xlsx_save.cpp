@@ -11,6 +11,7 @@
 
 #include "gridkit/host/error.h"
 #include "gridkit/host/text/utf8.h"
+#include "gridkit/platform/xlsx/cell_text.h"
 #include "gridkit/platform/xlsx/classic_numbers.h"
 #include "gridkit/platform/xlsx/xlsx_format_cache.h"
 
@@ -87,7 +88,7 @@ void WriteSheet(lxw_workbook* book, const host::WorksheetModel& sheet, XlsxForma
           Check(worksheet_write_boolean(out, row, col, cell.number != 0 ? 1 : 0, format), path);
           break;
         case host::CellKind::Text:
-          text.assign(cell.text);
+          XlsxCellText(cell.text, text);
           Check(worksheet_write_string(out, row, col, text.c_str(), format), path);
           break;
       }

@@ -78,6 +78,30 @@ TEST_F(XlsxSaveTest, ALongSheetNameIsCutAtThirtyOneCharactersNotBytes) {
             std::string::npos);
 }
 
+TEST_F(XlsxSaveTest, TextsThatLookLikeEscapesOrHoldANulAreWrittenEscaped) {
+  struct Case {
+    std::string text;
+    std::string inFile;
+  };
+  const std::vector<Case> cases = {
+      {"Order_x0020_Date", "Order_x005F_x0020_Date"},
+      {"_x005F_", "_x005F_x005F_"},
+      {"a_xBEEFz_x12", "a_x005F_xBEEFz_x12"},  // only "_x" and four hex digits
+      {"_X0020_ x_y00", "_X0020_ x_y00"},
+      {std::string("a\0b", 3), "a_x0000_b"},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    host::Range(Sheet(), host::CellArea::Cell(static_cast<int32_t>(i) + 1, 1))
+        .setFormulaR1C1(cases[i].text);
+  }
+  const fs::path target = dir_ / "escapes.xlsx";
+  platform::SaveWorkbookAsXlsx(*book_, target);
+  const std::string sheet = PartOf(target, "xl/worksheets/sheet1.xml");
+  for (const Case& c : cases) {
+    EXPECT_NE(sheet.find("<t>" + c.inFile + "</t>"), std::string::npos) << c.inFile;
+  }
+}
+
 TEST_F(XlsxSaveTest, AMillionCellsInFiveStylesWriteFiveFormats) {
   const char* formats[] = {"#,##0", "#,##0.00", "d-MM-yyyy", "0%", "#,##0.000"};
   for (int32_t r = 1; r <= 100000; ++r) {

@@ -1,0 +1,33 @@
+#include "gridkit/platform/xlsx/cell_text.h"
+
+#include "gridkit/host/text/characters.h"
+
+namespace gridkit::platform {
+
+namespace {
+
+// "_x" and four hex digits at i: what a reader would take for an escape.
+bool EscapeLookalikeAt(std::string_view text, size_t i) {
+  if (text.size() - i < 6 || text[i] != '_' || text[i + 1] != 'x') return false;
+  for (size_t k = i + 2; k < i + 6; ++k) {
+    if (host::HexDigitValue(text[k]) < 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void XlsxCellText(std::string_view text, std::string& out) {
+  out.clear();
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\0') {
+      out += "_x0000_";
+    } else if (EscapeLookalikeAt(text, i)) {
+      out += "_x005F_";
+    } else {
+      out += text[i];
+    }
+  }
+}
+
+}  // namespace gridkit::platform
