@@ -165,6 +165,9 @@ void MergeColumns(host::FlexGrid& grid, WorkbookFrame& frame, int32_t firstDataR
     auto mergeRun = [&](int32_t startRow, int32_t endRow, const std::string& text) {
       frame.Step([&] {
         host::Range range = frame.CellsInColumn(code, startRow, endRow);
+        // Merged into a run of a merged row, the cells would lose the
+        // values beside the run: the row's merge stands instead.
+        if (range.HasMergedCells()) return;
         range.setFormulaR1C1("");
         range.Merge();
         range.setFormulaR1C1(text);

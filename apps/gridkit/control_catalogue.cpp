@@ -1,13 +1,14 @@
 #include "control_catalogue.h"
 
 #include "cli_errors.h"
-#include "feskadel_events.h"
+#include "event_recorder.h"
+#include "gridkit/entry/feskadel/feskadel.h"
 
 namespace gridkit::cli {
 
 std::span<const CatalogueEntry> ControlCatalogue() {
   static constexpr CatalogueEntry kEntries[] = {
-      {"feskadel", "Feskadel1", &PlaceFeskadel},
+      {"feskadel", "Feskadel1", &PlaceRecorded<entry::Feskadel>},
   };
   return kEntries;
 }

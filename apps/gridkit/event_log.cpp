@@ -2,9 +2,9 @@
 
 namespace gridkit::cli {
 
-void EventLog::Record(std::string_view event, std::initializer_list<host::PropertyValue> args) {
+void EventLog::Record(std::string_view event, std::span<const host::PropertyValue> args) {
   std::string entry(event);
-  if (args.size() != 0) {
+  if (!args.empty()) {
     const char* separator = "(";
     for (const host::PropertyValue& arg : args) {
       entry += separator;

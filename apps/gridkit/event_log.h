@@ -2,7 +2,7 @@
 // The events a control raised to the host, in order, each as its name with
 // its arguments: "KeyDown(49, 0)", "Validate(False)", "Change".
 
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +15,7 @@ class EventLog {
  public:
   // Arguments are shown as their text form (numbers plain, Booleans as True
   // and False), separated by ", ".
-  void Record(std::string_view event, std::initializer_list<host::PropertyValue> args = {});
+  void Record(std::string_view event, std::span<const host::PropertyValue> args = {});
 
   const std::vector<std::string>& Entries() const { return entries_; }
 

@@ -1,7 +1,8 @@
 #include "gridkit/entry/feskadel/feskadel.h"
 
-#include "gridkit/entry/feskadel/focus_entry.h"
-#include "gridkit/entry/feskadel/key_filter.h"
+#include "gridkit/entry/common/focus_entry.h"
+#include "gridkit/entry/common/key_filter.h"
+#include "gridkit/entry/feskadel/delete_guard.h"
 #include "gridkit/host/control/raise_event.h"
 #include "gridkit/host/text/numeric_reading.h"
 
@@ -21,6 +22,7 @@ void Feskadel::WireTextBox() {
   box.DblClick = [this] { RaiseEvent(events.DblClick); };
   box.KeyDown = [this](int16_t& keyCode, int16_t& shift) {
     RaiseEvent(events.KeyDown, keyCode, shift);
+    GuardPointFromDelete(txtNumber_, keyCode);
   };
   box.KeyUp = [this](int16_t& keyCode, int16_t& shift) {
     RaiseEvent(events.KeyUp, keyCode, shift);

@@ -11,10 +11,57 @@
 #include <string>
 #include <string_view>
 
+#include "gridkit/entry/common/property_table.h"
 #include "gridkit/feskadel_export.h"
+#include "gridkit/host/colour/ole_color.h"
 #include "gridkit/host/control/control_site.h"
+#include "gridkit/host/control/event_list.h"
 #include "gridkit/host/control/property_bag.h"
 #include "gridkit/host/control/user_control.h"
+
+// Feskadel's pass-through properties in interface order: name, type, holder,
+// load default and, where it differs, save default (FontName and FontSize are
+// saved against empty and 0, so they are always written).
+#define GRIDKIT_FESKADEL_PROPERTIES(X)                                             \
+  X(BackColor, uint32_t, TxtNumber, host::OleColor{host::kWindowBackgroundColor})  \
+  X(ForeColor, uint32_t, TxtNumber, host::OleColor{host::kWindowTextColor})        \
+  X(Enabled, bool, TxtNumber, true)                                                \
+  X(Font, host::StdFont, TxtNumber, kAmbientFont)                                  \
+  X(BackStyle, int16_t, Surface, int16_t{1})                                       \
+  X(BorderStyle, int16_t, TxtNumber, int16_t{1})                                   \
+  X(CausesValidation, bool, TxtNumber, true)                                       \
+  X(CurrentX, float, Surface, 0.0f)                                                \
+  X(CurrentY, float, Surface, 0.0f)                                                \
+  X(FontBold, bool, TxtNumber, false)                                              \
+  X(FontItalic, bool, TxtNumber, false)                                            \
+  X(FontName, std::string, TxtNumber, std::string("MS Sans Serif"), std::string()) \
+  X(FontSize, float, TxtNumber, 10.0f, 0.0f)                                       \
+  X(FontStrikethru, bool, TxtNumber, false)                                        \
+  X(FontTransparent, bool, Surface, true)                                          \
+  X(FontUnderline, bool, TxtNumber, false)                                         \
+  X(Locked, bool, TxtNumber, false)                                                \
+  X(MaxLength, int32_t, TxtNumber, int32_t{0})                                     \
+  X(PasswordChar, std::string, TxtNumber, std::string())                           \
+  X(SelLength, int32_t, TxtNumber, int32_t{0})                                     \
+  X(SelStart, int32_t, TxtNumber, int32_t{0})                                      \
+  X(SelText, std::string, TxtNumber, std::string())                                \
+  X(Text, std::string, TxtNumber, std::string())
+
+// Feskadel's events in interface order: name and signature.
+#define GRIDKIT_FESKADEL_EVENTS(X)                                          \
+  X(Click, void())                                                          \
+  X(DblClick, void())                                                       \
+  X(KeyDown, void(int16_t & KeyCode, int16_t & Shift))                      \
+  X(KeyPress, void(int16_t & KeyAscii))                                     \
+  X(KeyUp, void(int16_t & KeyCode, int16_t & Shift))                        \
+  X(MouseDown, void(int16_t & Button, int16_t & Shift, float& X, float& Y)) \
+  X(MouseMove, void(int16_t & Button, int16_t & Shift, float& X, float& Y)) \
+  X(MouseUp, void(int16_t & Button, int16_t & Shift, float& X, float& Y))   \
+  X(Change, void())                                                         \
+  X(Resize, void())                                                         \
+  X(ReadProperties, void(host::PropertyBag & PropBag))                      \
+  X(Validate, void(bool& Cancel))                                           \
+  X(WriteProperties, void(host::PropertyBag & PropBag))
 
 namespace gridkit::entry {
 
@@ -22,81 +69,30 @@ class GRIDKIT_FESKADEL_EXPORT Feskadel : public host::UserControl {
  public:
   // Raised to the host form; every argument is by reference.
   struct Events {
-    std::function<void()> Click;
-    std::function<void()> DblClick;
-    std::function<void(int16_t& KeyCode, int16_t& Shift)> KeyDown;
-    std::function<void(int16_t& KeyAscii)> KeyPress;
-    std::function<void(int16_t& KeyCode, int16_t& Shift)> KeyUp;
-    std::function<void(int16_t& Button, int16_t& Shift, float& X, float& Y)> MouseDown;
-    std::function<void(int16_t& Button, int16_t& Shift, float& X, float& Y)> MouseMove;
-    std::function<void(int16_t& Button, int16_t& Shift, float& X, float& Y)> MouseUp;
-    std::function<void()> Change;
-    std::function<void()> Resize;
-    std::function<void(host::PropertyBag& PropBag)> ReadProperties;
-    std::function<void(bool& Cancel)> Validate;
-    std::function<void(host::PropertyBag& PropBag)> WriteProperties;
+    GRIDKIT_FESKADEL_EVENTS(GRIDKIT_EVENT_MEMBER)
   };
   Events events;
+  // Calls visit(name, handler) for every event, in interface order.
+  template <class Visitor>
+  static void ForEachEvent(Events& events, Visitor&& visit) {
+    GRIDKIT_FESKADEL_EVENTS(GRIDKIT_EVENT_VISIT)
+  }
 
   explicit Feskadel(host::ControlSite& site);
 
-  // Properties in interface order. A set passes the value to its holder and
-  // then marks the property changed.
-  uint32_t BackColor() const;
-  void setBackColor(uint32_t color);
-  uint32_t ForeColor() const;
-  void setForeColor(uint32_t color);
-  bool Enabled() const;
-  void setEnabled(bool enabled);
-  host::StdFont Font() const;
-  void setFont(const host::StdFont& font);
-  int16_t BackStyle() const;
-  void setBackStyle(int16_t style);
-  int16_t BorderStyle() const;
-  void setBorderStyle(int16_t style);
-  bool CausesValidation() const;
-  void setCausesValidation(bool causes);
-  float CurrentX() const;
-  void setCurrentX(float x);
-  float CurrentY() const;
-  void setCurrentY(float y);
-  bool FontBold() const;
-  void setFontBold(bool bold);
-  bool FontItalic() const;
-  void setFontItalic(bool italic);
-  std::string FontName() const;
-  void setFontName(const std::string& name);
-  float FontSize() const;
-  void setFontSize(float size);
-  bool FontStrikethru() const;
-  void setFontStrikethru(bool strikethru);
-  bool FontTransparent() const;
-  void setFontTransparent(bool transparent);
-  bool FontUnderline() const;
-  void setFontUnderline(bool underline);
-  bool Locked() const;
-  void setLocked(bool locked);
-  int32_t MaxLength() const;
-  void setMaxLength(int32_t length);
-  std::string PasswordChar() const;
-  void setPasswordChar(const std::string& passwordChar);
-  int32_t SelLength() const;
-  void setSelLength(int32_t length);
-  int32_t SelStart() const;
-  void setSelStart(int32_t start);
-  std::string SelText() const;
-  void setSelText(const std::string& text);
-  // Setting the text runs the change handling: Change, then Value re-read.
-  std::string Text() const;
-  void setText(const std::string& text);
-  // The stored value; setting it leaves the text as it is.
+  // Properties in interface order (Value, last, is the control's own). A set
+  // passes the value to its holder and then marks the property changed.
+  GRIDKIT_FESKADEL_PROPERTIES(GRIDKIT_PASS_THROUGH_ACCESSORS)
+  // The stored value; setting it leaves the text as it is. Setting Text runs
+  // the change handling: Change, then Value re-read.
   double Value() const { return value_; }
-  void setValue(double value);
+  void setValue(double value) { SetProperty("Value", value); }
 
   void Refresh();
 
   host::TextBox& TxtNumber() { return txtNumber_; }
   const host::TextBox& TxtNumber() const { return txtNumber_; }
+  host::ControlSurface& Surface() const { return site_.Surface(); }
 
   Size DesignedSize() const override { return {1965, 390}; }
   void InitProperties() override;
@@ -107,10 +103,7 @@ class GRIDKIT_FESKADEL_EXPORT Feskadel : public host::UserControl {
   void SetProperty(std::string_view name, const host::PropertyValue& value) override;
 
  private:
-  struct Property;
-  static const Property* Find(std::string_view name);
-  static std::span<const Property> Properties();
-  void Set(std::string_view name, const host::PropertyValue& value);
+  static const PropertyTable<Feskadel>& Properties();
 
   void WireTextBox();
 

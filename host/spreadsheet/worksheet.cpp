@@ -36,6 +36,9 @@ void Range::setVerticalAlignment(int32_t code) {
 void Range::Merge() {
   sheet_->Merge(area_);
 }
+bool Range::HasMergedCells() const {
+  return sheet_->HasMergedCells(area_);
+}
 void Range::AutoFit() {
   sheet_->AutoFit(area_);
 }

@@ -53,8 +53,12 @@ class GRIDKIT_HOST_EXPORT Range {
   RangeFont Font() const { return RangeFont(*sheet_, area_); }
   void setHorizontalAlignment(int32_t code);
   void setVerticalAlignment(int32_t code);
-  // The range shows as one cell holding the top-left cell's content.
+  // The range shows as one cell holding the top-left cell's content. A
+  // range that meets merged ranges takes them in, as the spreadsheet does.
   void Merge();
+  // Whether any cell of the range belongs to a merged range (the
+  // spreadsheet's MergeCells, which is True or Null then).
+  bool HasMergedCells() const;
   // The whole columns of the range.
   Range EntireColumn() const;
   // Fits the width of the range's columns to their content.
@@ -92,6 +96,7 @@ class GRIDKIT_HOST_EXPORT Worksheet {
   virtual void SetHorizontalAlignment(const CellArea& area, int32_t code) = 0;
   virtual void SetVerticalAlignment(const CellArea& area, int32_t code) = 0;
   virtual void Merge(const CellArea& area) = 0;
+  virtual bool HasMergedCells(const CellArea& area) const = 0;
   virtual void AutoFit(const CellArea& area) = 0;
 };
 

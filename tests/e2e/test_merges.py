@@ -39,5 +39,17 @@ class Merges(cli.CliTestCase):
         self.assertEqual(cli.row_values(self.ws, 5), ["Subtotal", None, None, "x", None])
 
 
+class OverlappingMerges(cli.CliTestCase):
+    def test_a_column_run_over_a_merged_row_keeps_every_value(self):
+        grid = self.path("overlap.json")
+        with open(grid, "w") as f:
+            f.write('{"cells": [["K","V","W"],["X","X","1"],["X","5","2"],["Z","6","3"]],'
+                    ' "mergeRow": [false, true], "mergeCol": [true]}')
+        ws = self.export("--grid", grid)
+        self.assertEqual(cli.merged(ws), ["A2:B2"])
+        self.assertEqual(cli.row_values(ws, 3), ["X", 5, 2])
+        self.assertEqual(cli.row_values(ws, 2), ["X", None, 1])
+
+
 if __name__ == "__main__":
     cli.main()

@@ -102,6 +102,32 @@ TEST_F(FlexGridExportTest, ColumnMergesCountOnlyVisibleColumns) {
   EXPECT_DOUBLE_EQ(Cell("B3").number, 2);
 }
 
+// A column run that meets a merged row's run is not made: merged together
+// they would cover "5", which the sheet would drop without a word.
+TEST_F(FlexGridExportTest, AColumnMergeThatMeetsAMergedRowIsLeftOut) {
+  Grid({{"K", "V", "W"}, {"X", "X", "1"}, {"X", "5", "2"}, {"Z", "6", "3"}});
+  grid_.setMergeRow(1, true);
+  grid_.setMergeCol(0, true);
+  Export();
+
+  EXPECT_THAT(BoxTexts(), IsEmpty());
+  EXPECT_THAT(Merges(), ElementsAre("A2:B2"));
+  EXPECT_EQ(Text("A2"), "X");
+  EXPECT_EQ(Text("A3"), "X");
+  EXPECT_DOUBLE_EQ(Cell("B3").number, 5);
+  EXPECT_DOUBLE_EQ(Cell("C3").number, 2);
+}
+
+// The walk goes on after a left-out run: later runs of the column merge.
+TEST_F(FlexGridExportTest, LaterColumnRunsAreStillMerged) {
+  Grid({{"K", "V"}, {"X", "X"}, {"X", "1"}, {"Y", "2"}, {"Y", "3"}});
+  grid_.setMergeRow(1, true);
+  grid_.setMergeCol(0, true);
+  Export();
+  EXPECT_THAT(Merges(), ElementsAre("A2:B2", "A4:A5"));
+  EXPECT_DOUBLE_EQ(Cell("B3").number, 1);
+}
+
 TEST_F(FlexGridExportTest, ColumnWithoutMergeColIsNotMerged) {
   Grid({{"Group", "Same"}, {"X", "S"}, {"X", "S"}}).setMergeCol(0, true);
   Export();

@@ -230,6 +230,31 @@ void WorksheetModel::SetVerticalAlignment(const CellArea& area, int32_t code) {
   ChangeStyle(area, StyleProperty::VerticalAlignment, code);
 }
 
+const WorksheetModel::StoredCell* WorksheetModel::Find(int32_t row, int32_t col) const {
+  if (row < 1 || static_cast<size_t>(row) > rows_.size()) return nullptr;
+  const auto& cells = rows_[static_cast<size_t>(row) - 1];
+  if (col < 1 || static_cast<size_t>(col) > cells.size()) return nullptr;
+  return &cells[static_cast<size_t>(col) - 1];
+}
+
+// Each cell knows whether it belongs to a merged range, so the check costs
+// the cells of the area, whatever the number of merges made before.
+bool WorksheetModel::HasMergedCells(const CellArea& area) const {
+  if (area.wholeColumns) {
+    for (const CellArea& merge : merges_) {
+      if (merge.Overlaps(area)) return true;
+    }
+    return false;
+  }
+  for (int32_t r = area.firstRow; r <= area.lastRow; ++r) {
+    for (int32_t c = area.firstCol; c <= area.lastCol; ++c) {
+      const StoredCell* cell = Find(r, c);
+      if (cell && cell->Merge() != MergeRole::None) return true;
+    }
+  }
+  return false;
+}
+
 void WorksheetModel::Merge(const CellArea& requested) {
   if (Logging()) Log(requested, "Merge");
   if (requested.wholeColumns) {
@@ -238,8 +263,9 @@ void WorksheetModel::Merge(const CellArea& requested) {
   if (requested.IsSingleCell()) return;  // nothing to merge
 
   // A merge that meets merged ranges takes them in, as the spreadsheet does.
+  // Only then are the earlier merges searched for the ones it meets.
   CellArea area = requested;
-  for (bool grown = true; grown;) {
+  for (bool grown = HasMergedCells(area); grown;) {
     grown = false;
     for (auto it = merges_.begin(); it != merges_.end();) {
       if (!it->Overlaps(area)) {
@@ -295,13 +321,7 @@ void WorksheetModel::AutoFit(const CellArea& area) {
 
 CellView WorksheetModel::Cell(int32_t row, int32_t col) const {
   CellView view;
-  const StoredCell* stored = nullptr;
-  if (row >= 1 && static_cast<size_t>(row) <= rows_.size()) {
-    const auto& cells = rows_[static_cast<size_t>(row) - 1];
-    if (col >= 1 && static_cast<size_t>(col) <= cells.size()) {
-      stored = &cells[static_cast<size_t>(col) - 1];
-    }
-  }
+  const StoredCell* stored = Find(row, col);
   if (stored == nullptr) {
     view.styleId = ColumnStyleId(col);
   } else {

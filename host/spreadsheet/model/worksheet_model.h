@@ -54,6 +54,7 @@ class GRIDKIT_HOST_EXPORT WorksheetModel : public Worksheet {
   void SetHorizontalAlignment(const CellArea& area, int32_t code) override;
   void SetVerticalAlignment(const CellArea& area, int32_t code) override;
   void Merge(const CellArea& area) override;
+  bool HasMergedCells(const CellArea& area) const override;
   void AutoFit(const CellArea& area) override;
 
   // Reading back.
@@ -96,6 +97,8 @@ class GRIDKIT_HOST_EXPORT WorksheetModel : public Worksheet {
   void ChangeStyle(const CellArea& area, StyleProperty property, double number,
                    std::string_view text = {});
   StoredCell& At(int32_t row, int32_t col);
+  // The cell if it is stored, else null (an unstored cell is empty, unmerged).
+  const StoredCell* Find(int32_t row, int32_t col) const;
   void StoreInput(StoredCell& cell, const TypedInput& input, std::string_view text);
   // Text assigned to FormulaR1C1 or Value, taken as typed input.
   void StoreTypedText(const CellArea& area, std::string_view text, std::string_view property);

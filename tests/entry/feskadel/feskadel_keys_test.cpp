@@ -74,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                 12},
         KeyCase{"BackspaceInFrontOfThePoint", "12.50", 0, "{right}{right}{bs}", -1, 0, "", "1.50",
                 1, 1.5},
+        // Delete never takes the point by itself: 12.50 would become 1250.
+        KeyCase{"DeleteBeforeThePointChangesNothing", "12.50", 0, "{right}{right}{del}", -1, 0, "",
+                "12.50", 2, 12.5},
+        KeyCase{"DeleteElsewhereDeletes", "12.50", 0, "{del}{end}{left}{del}", -1, 0, "", "2.5", 3,
+                2.5},
+        KeyCase{"DeleteOfASelectionWithThePointDeletesIt", "12.50", 0, "", 1, 2, "{del}", "150", 1,
+                150},
         KeyCase{"SecondPointOnlyMovesTheCaret", "12.50", 0, "{right}.", -1, 0, "", "12.50", 3,
                 12.5},
         KeyCase{"PointIntoDigits", "1234", 0, "{right}{right}.", -1, 0, "", "12.34", 3, 12.34},

@@ -1,4 +1,4 @@
-#include "gridkit/entry/feskadel/key_filter.h"
+#include "gridkit/entry/common/key_filter.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "gridkit/entry/feskadel/focus_entry.h"
+#include "gridkit/entry/common/focus_entry.h"
 
 #include <string>
 

@@ -1,0 +1,63 @@
+#pragma once
+// The CLI's one recorder of a control's events: every event of any control
+// that lists its events (ForEachEvent) is written to the log with its
+// arguments, which go back to the control unchanged.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "event_log.h"
+#include "gridkit/host/control/headless_form.h"
+#include "gridkit/host/control/property_bag.h"
+#include "gridkit/host/control/property_value.h"
+#include "gridkit/host/control/user_control.h"
+
+namespace gridkit::cli {
+
+namespace event_recorder_detail {
+
+// The arguments shown in the log: numbers and Booleans; a property bag is
+// not shown.
+inline void Append(std::vector<host::PropertyValue>& values, int16_t v) {
+  values.emplace_back(v);
+}
+inline void Append(std::vector<host::PropertyValue>& values, bool v) {
+  values.emplace_back(v);
+}
+inline void Append(std::vector<host::PropertyValue>& values, float v) {
+  values.emplace_back(v);
+}
+inline void Append(std::vector<host::PropertyValue>&, const host::PropertyBag&) {}
+
+template <class... Args>
+void RecordInto(std::function<void(Args...)>& handler, std::string_view name, EventLog& log) {
+  handler = [name, &log](Args... args) {
+    std::vector<host::PropertyValue> values;
+    (Append(values, args), ...);
+    log.Record(name, values);
+  };
+}
+
+}  // namespace event_recorder_detail
+
+template <class Control>
+void RecordEvents(Control& control, EventLog& log) {
+  Control::ForEachEvent(control.events, [&log](std::string_view name, auto& handler) {
+    event_recorder_detail::RecordInto(handler, name, log);
+  });
+}
+
+// Places the control under siteName, from saved when it is not null, with
+// its events recorded from the life cycle on.
+template <class Control>
+host::UserControl& PlaceRecorded(host::HeadlessForm& form, const std::string& siteName,
+                                 host::PropertyBag* saved, EventLog& log) {
+  const auto record = [&log](Control& control) { RecordEvents(control, log); };
+  if (saved) return form.template PlaceSaved<Control>(siteName, *saved, record);
+  return form.template PlaceNew<Control>(siteName, record);
+}
+
+}  // namespace gridkit::cli

@@ -1,0 +1,178 @@
+#pragma once
+// A control's pass-through properties, listed once. Each is held, under the
+// same name, by one of the control's constituents or by its surface, and has
+// a C++ type, a default for loading and, where it differs, one for saving.
+// From that one list (an X-macro of the control: X(Name, Type, Holder,
+// LoadDefault[, SaveDefault])) come:
+//   - the typed accessor pair, GRIDKIT_PASS_THROUGH_ACCESSORS in the class:
+//     the get reads the holder, the set goes through SetProperty;
+//   - the rows of the control's PropertyTable, GRIDKIT_PASS_THROUGH_ROW,
+//     which give the by-name dispatch and loading and saving in list order.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "gridkit/host/control/control_site.h"
+#include "gridkit/host/control/property_bag.h"
+#include "gridkit/host/control/property_value.h"
+#include "gridkit/host/std_font.h"
+#include "gridkit/host/std_picture.h"
+#include "gridkit/host/text/utf8.h"
+
+namespace gridkit::entry {
+
+// The default of a property that takes the container's ambient font.
+struct AmbientFontDefault {};
+inline constexpr AmbientFontDefault kAmbientFont{};
+
+// How a property's C++ type travels as a PropertyValue: colours as OleColor,
+// the rest as themselves, with the conversions a set applies.
+template <class T>
+struct PropertyKind;
+template <>
+struct PropertyKind<bool> {
+  static host::PropertyValue To(bool v) { return v; }
+  static bool From(const host::PropertyValue& v) { return host::ToBool(v); }
+};
+template <>
+struct PropertyKind<int16_t> {
+  static host::PropertyValue To(int16_t v) { return v; }
+  static int16_t From(const host::PropertyValue& v) { return host::ToInt16(v); }
+};
+template <>
+struct PropertyKind<int32_t> {
+  static host::PropertyValue To(int32_t v) { return v; }
+  static int32_t From(const host::PropertyValue& v) { return host::ToInt32(v); }
+};
+template <>
+struct PropertyKind<float> {
+  static host::PropertyValue To(float v) { return v; }
+  static float From(const host::PropertyValue& v) { return host::ToSingle(v); }
+};
+template <>
+struct PropertyKind<double> {
+  static host::PropertyValue To(double v) { return v; }
+  static double From(const host::PropertyValue& v) { return host::ToDouble(v); }
+};
+template <>
+struct PropertyKind<uint32_t> {
+  static host::PropertyValue To(uint32_t v) { return host::OleColor{v}; }
+  static uint32_t From(const host::PropertyValue& v) { return host::ToColor(v); }
+};
+template <>
+struct PropertyKind<std::string> {
+  static host::PropertyValue To(const std::string& v) { return v; }
+  static std::string From(const host::PropertyValue& v) { return host::ToText(v); }
+};
+template <>
+struct PropertyKind<host::StdFont> {
+  static host::PropertyValue To(const host::StdFont& v) { return v; }
+  static host::StdFont From(const host::PropertyValue& v) { return host::ToFont(v); }
+};
+template <>
+struct PropertyKind<host::StdPicture> {
+  static host::PropertyValue To(const host::StdPicture& v) { return v; }
+  static host::StdPicture From(const host::PropertyValue& v) { return host::ToPicture(v); }
+};
+
+// Class types are passed to setters by reference.
+template <class T>
+using ParamOf = std::conditional_t<std::is_class_v<T>, const T&, T>;
+
+template <class Control>
+struct PropertyRow {
+  using Get = host::PropertyValue (*)(const Control&);
+  // Gives the value to its holder; marks nothing changed.
+  using Apply = void (*)(Control&, const host::PropertyValue&);
+
+  PropertyRow(std::string_view name, Get get, Apply apply, host::PropertyValue load,
+              std::optional<host::PropertyValue> save = std::nullopt)
+      : name(name),
+        get(get),
+        apply(apply),
+        loadDefault(std::move(load)),
+        saveDefault(std::move(save)) {}
+  PropertyRow(std::string_view name, Get get, Apply apply, AmbientFontDefault,
+              std::optional<host::PropertyValue> save = std::nullopt)
+      : name(name), get(get), apply(apply), saveDefault(std::move(save)), ambientDefault(true) {}
+
+  std::string_view name;
+  Get get;
+  Apply apply;
+  host::PropertyValue loadDefault;
+  std::optional<host::PropertyValue> saveDefault;  // none: the load default
+  bool ambientDefault = false;
+
+  host::PropertyValue LoadDefault(const host::ControlSite& site) const {
+    return ambientDefault ? host::PropertyValue(site.AmbientFont()) : loadDefault;
+  }
+  host::PropertyValue SaveDefault(const host::ControlSite& site) const {
+    return ambientDefault ? host::PropertyValue(site.AmbientFont())
+           : saveDefault  ? *saveDefault
+                          : loadDefault;
+  }
+};
+
+// The properties of one control in interface order.
+template <class Control>
+class PropertyTable {
+ public:
+  explicit PropertyTable(std::span<const PropertyRow<Control>> rows) : rows_(rows) {}
+
+  // Names compare without regard to case, as late-bound callers write them.
+  const PropertyRow<Control>* Find(std::string_view name) const {
+    for (const PropertyRow<Control>& row : rows_) {
+      if (host::EqualIgnoringCase(row.name, name)) return &row;
+    }
+    return nullptr;
+  }
+
+  // A set: the holder takes the value, then the property is marked changed.
+  void Set(Control& control, host::ControlSite& site, const PropertyRow<Control>& row,
+           const host::PropertyValue& value) const {
+    row.apply(control, value);
+    site.PropertyChanged(row.name);
+  }
+
+  // Each property read with its default and given to its holder at once, in
+  // list order.
+  void Read(Control& control, const host::ControlSite& site, const host::PropertyBag& bag) const {
+    for (const PropertyRow<Control>& row : rows_)
+      row.apply(control, bag.ReadProperty(row.name, row.LoadDefault(site)));
+  }
+
+  void Write(const Control& control, const host::ControlSite& site, host::PropertyBag& bag) const {
+    for (const PropertyRow<Control>& row : rows_)
+      bag.WriteProperty(row.name, row.get(control), row.SaveDefault(site));
+  }
+
+ private:
+  std::span<const PropertyRow<Control>> rows_;
+};
+
+}  // namespace gridkit::entry
+
+// The typed accessor pair of a listed property, inside the control's class.
+#define GRIDKIT_PASS_THROUGH_ACCESSORS(Name, Type, Holder, ...)          \
+  Type Name() const {                                                    \
+    return Holder().Name();                                              \
+  }                                                                      \
+  void set##Name(::gridkit::entry::ParamOf<Type> value) {                \
+    SetProperty(#Name, ::gridkit::entry::PropertyKind<Type>::To(value)); \
+  }
+
+// The table row of a listed property of Control, in a member function of it.
+#define GRIDKIT_PASS_THROUGH_ROW(Control, Name, Type, Holder, ...)           \
+  ::gridkit::entry::PropertyRow<Control>{                                    \
+      #Name,                                                                 \
+      [](const Control& c) {                                                 \
+        return ::gridkit::entry::PropertyKind<Type>::To(c.Holder().Name());  \
+      },                                                                     \
+      [](Control& c, const ::gridkit::host::PropertyValue& v) {              \
+        c.Holder().set##Name(::gridkit::entry::PropertyKind<Type>::From(v)); \
+      },                                                                     \
+      __VA_ARGS__},
