@@ -61,6 +61,7 @@ inline constexpr int32_t kObjectRequired = 424;
 inline constexpr int32_t kCannotCreateObject = 429;
 inline constexpr int32_t kNotSupported = 438;
 inline constexpr int32_t kAutomation = 440;
+inline constexpr int32_t kWrongArgumentCount = 450;
 inline constexpr int32_t kPrinter = 482;
 inline constexpr int32_t kApplicationDefined = 1004;
 }  // namespace err

@@ -93,7 +93,8 @@ nlohmann::ordered_json Report(const host::UserControl& control, const EventLog& 
 int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   // The control's name comes first; the options follow it.
   const bool named = !args.empty() && !args.front().starts_with("-");
-  const CommandOptions options(named ? args.subspan(1) : args, {"load", "save", "keys"}, {"set"});
+  const CommandOptions options(named ? args.subspan(1) : args,
+                               {"load", "save", "keys", "clipboard"}, {"set"}, {"design"});
   if (options.HelpAsked()) {
     out << UsageText();
     return kExitCompleted;
@@ -109,6 +110,9 @@ int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::os
   EventLog log;
   StderrMessageBox messages(err);
   host::HeadlessForm form(messages);
+  // --design: the form is being designed, as in the host's form designer.
+  form.setUserMode(!options.Has("design"));
+  if (options.Has("clipboard")) form.Clipboard().SetText(options.Get("clipboard"));
   host::UserControl* control = nullptr;
   try {
     control = &entry.place(form, site, saved ? &*saved : nullptr, log);

@@ -12,7 +12,7 @@ std::string UsageText() {
   gridkit printers
   gridkit demo [--out-dir DIR] [--sample FILE.json] [--locale NAME]
   gridkit keys feskadel [--set NAME=VALUE]... [--load FILE.json] [--save FILE.json]
-               --keys KEYS
+               [--clipboard TEXT] [--design] --keys KEYS
   gridkit --help
 
 excel   exports a flexible grid to a workbook, as a host's ExcelPosting would:

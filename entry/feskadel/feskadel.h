@@ -101,6 +101,8 @@ class GRIDKIT_FESKADEL_EXPORT Feskadel : public host::UserControl {
   void Resize() override;
   host::PropertyValue GetProperty(std::string_view name) const override;
   void SetProperty(std::string_view name, const host::PropertyValue& value) override;
+  host::PropertyValue CallMethod(std::string_view name,
+                                 std::span<host::PropertyValue> args) override;
 
  private:
   static const PropertyTable<Feskadel>& Properties();

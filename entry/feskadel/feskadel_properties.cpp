@@ -3,6 +3,7 @@
 
 #include "gridkit/entry/feskadel/feskadel.h"
 #include "gridkit/host/control/raise_event.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::entry {
 
@@ -34,6 +35,13 @@ void Feskadel::SetProperty(std::string_view name, const PropertyValue& value) {
   const PropertyRow<Feskadel>* row = Properties().Find(name);
   if (!row) return UserControl::SetProperty(name, value);
   Properties().Set(*this, site_, *row, value);
+}
+
+PropertyValue Feskadel::CallMethod(std::string_view name, std::span<PropertyValue> args) {
+  if (!host::EqualIgnoringCase(name, "Refresh")) return UserControl::CallMethod(name, args);
+  if (!args.empty()) throw host::Error::Standard(host::err::kWrongArgumentCount);
+  Refresh();
+  return host::Empty{};
 }
 
 // Each property is read with its default and given to its holder at once, so

@@ -46,6 +46,10 @@ class GRIDKIT_HOST_EXPORT ControlSite {
 
   // A box with the text only: OK, no icon, the toolkit's default title.
   virtual void MsgBox(const std::string& text) = 0;
+
+  // App.EXEName: the running program's name (program_name.h), the source of
+  // errors a control raises.
+  virtual std::string AppEXEName() const = 0;
 };
 
 }  // namespace gridkit::host

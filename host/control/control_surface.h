@@ -1,6 +1,9 @@
 #pragma once
 // The surface of a user control: its own size, look and drawing settings,
-// read back as set, and its own key and mouse events. Measures are twips.
+// read back as set, and its own key and mouse events. Clicks on the surface
+// or on a windowless label reach its mouse events; keys reach its key events
+// when it has the focus itself (a control with no constituent that can take
+// it) or with KeyPreview. Measures are twips.
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +55,11 @@ class GRIDKIT_HOST_EXPORT ControlSurface {
   virtual void setCurrentY(float y) = 0;
   virtual bool FontTransparent() const = 0;
   virtual void setFontTransparent(bool transparent) = 0;
+  // With a key preview, the surface's KeyDown, KeyPress and KeyUp see every
+  // key before the constituent that has the focus, and may change or cancel
+  // it (a code of 0). Off by default.
+  virtual bool KeyPreview() const = 0;
+  virtual void setKeyPreview(bool preview) = 0;
 };
 
 }  // namespace gridkit::host

@@ -34,6 +34,8 @@ class GRIDKIT_HOST_EXPORT ControlSurfaceModel : public ControlSurface {
   void setCurrentY(float y) override { currentY_ = y; }
   bool FontTransparent() const override { return fontTransparent_; }
   void setFontTransparent(bool transparent) override { fontTransparent_ = transparent; }
+  bool KeyPreview() const override { return keyPreview_; }
+  void setKeyPreview(bool preview) override { keyPreview_ = preview; }
 
   // The size the control was designed at, given without a resize.
   void Design(int32_t width, int32_t height);
@@ -52,6 +54,7 @@ class GRIDKIT_HOST_EXPORT ControlSurfaceModel : public ControlSurface {
   float currentX_ = 0;
   float currentY_ = 0;
   bool fontTransparent_ = true;
+  bool keyPreview_ = false;
 };
 
 }  // namespace gridkit::host

@@ -2,22 +2,41 @@
 
 #include <algorithm>
 
+#include "gridkit/host/control/program_name.h"
+#include "gridkit/host/control/raise_event.h"
 #include "gridkit/host/control/send_keys.h"
 #include "gridkit/host/error.h"
 
 namespace gridkit::host {
 namespace {
 
-// More queued keys than this from one key means controls keep queueing keys
-// for each other; the rest are dropped.
+// More queued keys than this in one go means controls keep queueing keys for
+// each other; the rest are dropped.
 constexpr size_t kMostQueuedKeys = 10000;
+
+// The Extender's properties the form saves with each control.
+constexpr std::string_view kLeft = "Left";
+constexpr std::string_view kTop = "Top";
+constexpr std::string_view kWidth = "Width";
+constexpr std::string_view kHeight = "Height";
 
 }  // namespace
 
 HeadlessForm::HeadlessForm(MessageBox& messages, std::string caption)
-    : messages_(messages), caption_(std::move(caption)) {}
+    : messages_(messages), caption_(std::move(caption)), exeName_(RunningProgramName()) {}
 
 HeadlessForm::~HeadlessForm() = default;
+
+void HeadlessForm::setClipboard(host::Clipboard& clipboard) {
+  clipboard_ = &clipboard;
+  for (Entry& entry : entries_) {
+    if (entry.ownBox) entry.ownBox->clipboard = clipboard_;
+    if (entry.site) {
+      for (TextBoxModel* box : entry.site->TextBoxes())
+        box->clipboard = clipboard_;
+    }
+  }
+}
 
 HeadlessSite& HeadlessForm::AddSite(const std::string& name) {
   if (SiteNamed(name) || TextBoxNamed(name)) throw Error::Standard(err::kDuplicateDefinition);
@@ -33,10 +52,20 @@ void HeadlessForm::Site(std::unique_ptr<UserControl> control, PropertyBag* saved
   UserControl& placed = *control;
   entry.control = std::move(control);
   entry.site->Attach(placed);
-  const UserControl::Size designed = placed.DesignedSize();
-  entry.site->SurfaceModel().Design(designed.width, designed.height);
-  entry.site->SurfaceModel().resized = [&placed] { placed.Resize(); };
+  ControlSurfaceModel& surface = entry.site->SurfaceModel();
   try {
+    const UserControl::Size designed = placed.DesignedSize();
+    if (saved) {
+      // The saved size replaces the designed one before the life cycle, so
+      // that the first Resize sees it.
+      entry.site->setPosition(ToInt32(saved->ReadProperty(kLeft, int32_t{0})),
+                              ToInt32(saved->ReadProperty(kTop, int32_t{0})));
+      surface.Design(ToInt32(saved->ReadProperty(kWidth, designed.width)),
+                     ToInt32(saved->ReadProperty(kHeight, designed.height)));
+    } else {
+      surface.Design(designed.width, designed.height);
+    }
+    surface.resized = [&placed] { placed.Resize(); };
     placed.Initialize();
     if (saved) {
       placed.ReadProperties(*saved);
@@ -52,7 +81,8 @@ void HeadlessForm::Site(std::unique_ptr<UserControl> control, PropertyBag* saved
 }
 
 void HeadlessForm::Unplace() {
-  if (EntryOf(focused_) == &entries_.back()) focused_ = nullptr;
+  const Entry& last = entries_.back();
+  if (focused_.site == last.site.get()) focused_ = {};
   entries_.pop_back();
 }
 
@@ -62,20 +92,37 @@ TextBoxModel& HeadlessForm::PlaceTextBox(const std::string& name) {
   entry.name = name;
   entry.ownBox = std::make_unique<TextBoxModel>();
   TextBoxModel& box = *entry.ownBox;
-  box.focusRequest = [this, &box] { Focus(box); };
+  box.focusRequest = [this, &box] { SetFocusFromCode(box); };
+  box.clipboard = clipboard_;
   entries_.push_back(std::move(entry));
   return box;
 }
 
 PropertyBag HeadlessForm::Save(std::string_view name) {
-  for (Entry& entry : entries_) {
-    if (entry.control && entry.name == name) {
-      PropertyBag bag;
-      entry.control->WriteProperties(bag);
-      return bag;
-    }
+  const Entry& entry = EntryNamed(name);
+  if (!entry.control) throw Error::Standard(err::kSubscriptOutOfRange);
+  PropertyBag bag;
+  entry.control->WriteProperties(bag);
+  const UserControl::Size designed = entry.control->DesignedSize();
+  const ControlSurface& surface = entry.site->Surface();
+  bag.WriteProperty(kLeft, entry.site->Left(), int32_t{0});
+  bag.WriteProperty(kTop, entry.site->Top(), int32_t{0});
+  bag.WriteProperty(kWidth, surface.Width(), designed.width);
+  bag.WriteProperty(kHeight, surface.Height(), designed.height);
+  return bag;
+}
+
+const HeadlessForm::Entry& HeadlessForm::EntryNamed(std::string_view name) const {
+  for (const Entry& entry : entries_) {
+    if (entry.name == name) return entry;
   }
   throw Error::Standard(err::kSubscriptOutOfRange);
+}
+
+UserControl& HeadlessForm::ControlNamed(std::string_view name) const {
+  const Entry& entry = EntryNamed(name);
+  if (!entry.control) throw Error::Standard(err::kNotSupported);
+  return *entry.control;
 }
 
 HeadlessSite* HeadlessForm::SiteNamed(std::string_view name) const {
@@ -92,88 +139,200 @@ TextBoxModel* HeadlessForm::TextBoxNamed(std::string_view name) const {
   return nullptr;
 }
 
-std::vector<TextBoxModel*> HeadlessForm::TabOrder() const {
-  std::vector<TextBoxModel*> order;
+PropertyValue HeadlessForm::GetProperty(std::string_view control, std::string_view name) {
+  return HostCall([&] { return ControlNamed(control).GetProperty(name); });
+}
+
+void HeadlessForm::SetProperty(std::string_view control, std::string_view name,
+                               const PropertyValue& value) {
+  HostCall([&] { ControlNamed(control).SetProperty(name, value); });
+}
+
+PropertyValue HeadlessForm::CallMethod(std::string_view control, std::string_view name,
+                                       std::span<PropertyValue> args) {
+  return HostCall([&] { return ControlNamed(control).CallMethod(name, args); });
+}
+
+HeadlessForm::Target HeadlessForm::TargetOf(TextBoxModel& box) const {
+  for (const Entry& entry : entries_) {
+    if (entry.ownBox.get() == &box) return {&box, nullptr};
+    if (entry.site) {
+      const auto& boxes = entry.site->TextBoxes();
+      if (std::find(boxes.begin(), boxes.end(), &box) != boxes.end()) {
+        return {&box, entry.site.get()};
+      }
+    }
+  }
+  return {};
+}
+
+bool HeadlessForm::CanTakeFocus(const Target& target) const {
+  if (target.site && !target.site->Surface().Enabled()) return false;
+  if (target.box) return target.box->Enabled();
+  return static_cast<bool>(target);
+}
+
+HeadlessForm::Target HeadlessForm::EntryTarget(const Entry& entry) const {
+  if (entry.ownBox) return {entry.ownBox.get(), nullptr};
+  if (!entry.site->Surface().Enabled()) return {};
+  const auto& boxes = entry.site->TextBoxes();
+  // Only a control without boxes takes the focus on its surface; one whose
+  // boxes are all disabled takes none.
+  if (boxes.empty()) return {nullptr, entry.site.get()};
+  for (TextBoxModel* box : boxes) {
+    if (box->Enabled()) return {box, entry.site.get()};
+  }
+  return {};
+}
+
+std::vector<HeadlessForm::Target> HeadlessForm::TabOrder() const {
+  std::vector<Target> order;
   for (const Entry& entry : entries_) {
     if (entry.ownBox) {
-      if (entry.ownBox->Enabled()) order.push_back(entry.ownBox.get());
+      if (entry.ownBox->Enabled()) order.push_back({entry.ownBox.get(), nullptr});
       continue;
     }
     if (!entry.site->Surface().Enabled()) continue;
+    if (entry.site->TextBoxes().empty()) {
+      order.push_back({nullptr, entry.site.get()});
+      continue;
+    }
     for (TextBoxModel* box : entry.site->TextBoxes()) {
-      if (box->Enabled()) order.push_back(box);
+      if (box->Enabled()) order.push_back({box, entry.site.get()});
     }
   }
   return order;
 }
 
-const HeadlessForm::Entry* HeadlessForm::EntryOf(const TextBoxModel* box) const {
-  if (!box) return nullptr;
-  for (const Entry& entry : entries_) {
-    if (entry.ownBox.get() == box) return &entry;
-    if (entry.site) {
-      const auto& boxes = entry.site->TextBoxes();
-      if (std::find(boxes.begin(), boxes.end(), box) != boxes.end()) return &entry;
-    }
-  }
-  return nullptr;
-}
-
 template <class Action>
-void HeadlessForm::AsThePerson(Action&& action) {
+void HeadlessForm::ShowingErrors(Action&& action) {
   try {
     action();
   } catch (const Error& error) {
     messages_.Show(
         "Run-time error '" + std::to_string(error.Number()) + "':\n\n" + error.Description(),
         MsgButtons::OKOnly, MsgIcon::Critical, caption_);
+  } catch (const std::exception& error) {
+    messages_.Show(std::string("Run-time error:\n\n") + error.what(), MsgButtons::OKOnly,
+                   MsgIcon::Critical, caption_);
   }
 }
 
-void HeadlessForm::MoveFocus(TextBoxModel* next) {
-  TextBoxModel* current = focused_;
+template <class Action>
+void HeadlessForm::AsThePerson(Action&& action) {
+  // Keys the host's own code left queued came first.
+  if (busy_ == 0) RunQueuedKeys();
+  ++busy_;
+  ShowingErrors(action);
+  if (--busy_ == 0) RunQueuedKeys();
+}
+
+void HeadlessForm::RunQueuedKeys() {
+  ++busy_;  // keys processed here run no queue of their own
+  size_t processed = 0;
+  while (!queue_.empty()) {
+    if (++processed > kMostQueuedKeys) {
+      queue_.clear();
+      ShowingErrors([] { throw Error::Standard(err::kOutOfStackSpace); });
+      break;
+    }
+    const Keystroke next = queue_.front();
+    queue_.pop_front();
+    Process(next);
+  }
+  --busy_;
+}
+
+void HeadlessForm::DoEvents() {
+  if (busy_ == 0) RunQueuedKeys();
+}
+
+void HeadlessForm::MoveFocus(const Target& next) {
+  const Target current = focused_;
   if (next == current) return;
-  if (next && !next->Enabled()) throw Error::Standard(err::kInvalidCall);
-  // The box being left validates only when the one taking the focus asks
-  // for it; a cancel keeps the focus where it is.
-  if (current && next && next->CausesValidation() && !current->DeliverValidate()) return;
-  const Entry* from = EntryOf(current);
-  const Entry* to = EntryOf(next);
+  // The box being left validates only when what takes the focus asks for it
+  // (a surface always does); a cancel keeps the focus where it is.
+  const bool causesValidation = !next.box || next.box->CausesValidation();
+  if (current.box && next && causesValidation && !current.box->DeliverValidate()) return;
   focused_ = next;
-  if (current) current->DeliverLostFocus();
-  if (from != to && from && from->control) from->control->ExitFocus();
-  if (from != to && to && to->control) to->control->GotFocus();
-  if (next) next->DeliverGotFocus();
+  if (current.box) current.box->DeliverLostFocus();
+  if (current.site != next.site && current.site) current.site->Control()->ExitFocus();
+  if (current.site != next.site && next.site) next.site->Control()->GotFocus();
+  if (next.box) next.box->DeliverGotFocus();
+}
+
+void HeadlessForm::SetFocusFromCode(TextBoxModel& box) {
+  HostCall([&] {
+    const Target target = TargetOf(box);
+    if (!CanTakeFocus(target)) throw Error::Standard(err::kInvalidCall);
+    MoveFocus(target);
+  });
 }
 
 void HeadlessForm::Focus(TextBoxModel& box) {
-  AsThePerson([&] { MoveFocus(&box); });
+  AsThePerson([&] {
+    const Target target = TargetOf(box);
+    if (CanTakeFocus(target)) MoveFocus(target);
+  });
 }
 
 void HeadlessForm::FocusControl(std::string_view name) {
-  for (const Entry& entry : entries_) {
-    if (entry.name != name) continue;
-    if (entry.ownBox) return Focus(*entry.ownBox);
-    for (TextBoxModel* box : entry.site->TextBoxes()) {
-      if (box->Enabled()) return Focus(*box);
-    }
-    return;
-  }
-  throw Error::Standard(err::kSubscriptOutOfRange);
+  const Entry& entry = EntryNamed(name);
+  AsThePerson([&] {
+    const Target target = EntryTarget(entry);
+    if (CanTakeFocus(target)) MoveFocus(target);
+  });
 }
 
 void HeadlessForm::Tab(bool backwards) {
-  const std::vector<TextBoxModel*> order = TabOrder();
-  if (order.empty()) return;
-  const auto at = std::find(order.begin(), order.end(), focused_);
-  size_t next = 0;
-  if (at == order.end()) {
-    next = backwards ? order.size() - 1 : 0;
-  } else {
-    const size_t here = static_cast<size_t>(at - order.begin());
-    next = backwards ? (here + order.size() - 1) % order.size() : (here + 1) % order.size();
-  }
-  AsThePerson([&] { MoveFocus(order[next]); });
+  AsThePerson([&] {
+    const std::vector<Target> order = TabOrder();
+    if (order.empty()) return;
+    const auto at = std::find(order.begin(), order.end(), focused_);
+    size_t next = 0;
+    if (at == order.end()) {
+      next = backwards ? order.size() - 1 : 0;
+    } else {
+      const size_t here = static_cast<size_t>(at - order.begin());
+      next = backwards ? (here + order.size() - 1) % order.size() : (here + 1) % order.size();
+    }
+    MoveFocus(order[next]);
+  });
+}
+
+void HeadlessForm::Click(TextBoxModel& box, float x, float y) {
+  AsThePerson([&] {
+    const Target target = TargetOf(box);
+    if (!CanTakeFocus(target)) return;
+    MoveFocus(target);
+    box.DeliverMouse(TextBoxModel::MouseAction::Down, 1, 0, x, y);
+    box.DeliverMouse(TextBoxModel::MouseAction::Up, 1, 0, x, y);
+    box.DeliverClick();
+  });
+}
+
+void HeadlessForm::ClickSurface(std::string_view control, float x, float y) {
+  const Entry& entry = EntryNamed(control);
+  if (!entry.site) throw Error::Standard(err::kNotSupported);
+  AsThePerson([&] {
+    ControlSurface& surface = entry.site->Surface();
+    if (!surface.Enabled()) return;
+    const Target target = EntryTarget(entry);
+    if (target && !target.box) MoveFocus(target);  // a surface that takes the focus itself
+    int16_t button = 1;
+    int16_t shift = 0;
+    RaiseEvent(surface.events.MouseDown, button, shift, x, y);
+    button = 1;
+    shift = 0;
+    RaiseEvent(surface.events.MouseUp, button, shift, x, y);
+  });
+}
+
+void HeadlessForm::ClickLabel(std::string_view control, std::string_view label) {
+  const HeadlessSite* site = SiteNamed(control);
+  const LabelModel* clicked = site ? site->LabelNamed(label) : nullptr;
+  if (!clicked) throw Error::Standard(err::kSubscriptOutOfRange);
+  ClickSurface(control, static_cast<float>(clicked->Left()), static_cast<float>(clicked->Top()));
 }
 
 void HeadlessForm::Process(const Keystroke& key) {
@@ -181,34 +340,41 @@ void HeadlessForm::Process(const Keystroke& key) {
     Tab((key.shift & shift::kShift) != 0);
     return;
   }
-  // Each step goes to the box that has the focus at that moment: a handler
-  // may have moved it.
-  auto focusedBox = [this]() -> TextBoxModel* {
-    return focused_ && focused_->Enabled() ? focused_ : nullptr;
+  // Each step goes to what has the focus at that moment (a handler may have
+  // moved it), when it can still take keys.
+  auto target = [this]() -> Target { return CanTakeFocus(focused_) ? focused_ : Target{}; };
+  // The surface sees the key first with a key preview, or alone when it has
+  // the focus itself; a code of 0 it leaves stops the key there.
+  auto surfaceFirst = [](const Target& t) {
+    return t.site && (!t.box || t.site->Surface().KeyPreview());
   };
-  AsThePerson([&] {
-    if (TextBoxModel* box = focusedBox()) box->DeliverKeyDown(key.keyCode, key.shift);
+  ShowingErrors([&] {
+    Target t = target();
+    int16_t code = key.keyCode;
+    int16_t shift = key.shift;
+    if (t && surfaceFirst(t)) RaiseEvent(t.site->Surface().events.KeyDown, code, shift);
+    if (t.box && code != 0) t.box->DeliverKeyDown(code, shift);
     if (key.character == 0) return;
-    if (TextBoxModel* box = focusedBox()) box->DeliverKeyPress(key.character);
+    t = target();
+    int16_t ascii = KeyAsciiOf(key.character);
+    const int16_t original = ascii;
+    if (t && surfaceFirst(t)) RaiseEvent(t.site->Surface().events.KeyPress, ascii);
+    if (t.box && ascii != 0) {
+      // A code the surface left alone types the character itself.
+      t.box->DeliverKeyPress(ascii == original ? key.character : static_cast<uint16_t>(ascii));
+    }
   });
-  AsThePerson([&] {
-    if (TextBoxModel* box = focusedBox()) box->DeliverKeyUp(key.keyCode, key.shift);
+  ShowingErrors([&] {
+    const Target t = target();
+    int16_t code = key.keyCode;
+    int16_t shift = key.shift;
+    if (t && surfaceFirst(t)) RaiseEvent(t.site->Surface().events.KeyUp, code, shift);
+    if (t.box && code != 0) t.box->DeliverKeyUp(code, shift);
   });
 }
 
 void HeadlessForm::Press(const Keystroke& key) {
-  Process(key);
-  size_t processed = 0;
-  while (!queue_.empty()) {
-    if (++processed > kMostQueuedKeys) {
-      queue_.clear();
-      AsThePerson([] { throw Error::Standard(err::kOutOfStackSpace); });
-      break;
-    }
-    const Keystroke next = queue_.front();
-    queue_.pop_front();
-    Process(next);
-  }
+  AsThePerson([&] { Process(key); });
 }
 
 void HeadlessForm::Type(std::string_view keys) {

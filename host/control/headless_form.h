@@ -1,21 +1,34 @@
 #pragma once
 // A headless form of the host: it sites controls in tab order, runs their
-// life cycle, and plays a person at the keyboard. Focus moves with Validate,
-// LostFocus, the controls' ExitFocus and GotFocus, then GotFocus of the
-// box; each key is KeyDown, KeyPress with its character applied, KeyUp, and
-// then the keys that SendKeys queued meanwhile, in order.
+// life cycle, and plays a person at the keyboard and the mouse.
 //
+// Focus moves with Validate, LostFocus, the controls' ExitFocus and GotFocus,
+// then GotFocus of the box. What takes the focus is a text box, or the
+// surface of a control that has no text box. A control
+// whose surface is disabled takes no focus, no click and no key.
+//
+// Each key is KeyDown, KeyPress with its character applied, KeyUp: to the
+// focused box (with the surface's key events first when its control sets
+// KeyPreview), or to the focused surface.
+//
+// Two kinds of callers: the person (clicks, Tab, keys) and the host's code.
 // An error that escapes a control's handler during the person's actions has
-// no caller to reach: the form shows it as a run-time error box and goes on
-// with the next key.
+// no caller to reach: the form shows it as a run-time error box and goes on.
+// During a host call (SetFocus from code, a property or method by name, any
+// code run through HostCall) it reaches the caller. Keys that SendKeys
+// queued run, in order, when the outermost action or call returns; code that
+// calls a control's members directly runs them with DoEvents, as an event
+// loop would once it returns.
 
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "gridkit/host/control/clipboard.h"
 #include "gridkit/host/control/headless_site.h"
 #include "gridkit/host/control/key_codes.h"
 #include "gridkit/host/control/property_bag.h"
@@ -39,6 +52,12 @@ class GRIDKIT_HOST_EXPORT HeadlessForm {
   // False while the form is being designed.
   bool UserMode() const { return userMode_; }
   void setUserMode(bool userMode) { userMode_ = userMode; }
+  // App.EXEName as the controls see it: the running program's name unless set.
+  const std::string& ExeName() const { return exeName_; }
+  void setExeName(std::string name) { exeName_ = std::move(name); }
+  // The clipboard of every box on the form: an in-memory one unless set.
+  host::Clipboard& Clipboard() { return *clipboard_; }
+  void setClipboard(host::Clipboard& clipboard);
 
   // A new instance: Initialize, InitProperties, Resize, Show. The host's
   // beforeLifeCycle sees the control once it is constructed, so that its
@@ -46,45 +65,61 @@ class GRIDKIT_HOST_EXPORT HeadlessForm {
   template <class Control>
   Control& PlaceNew(const std::string& name,
                     const std::function<void(Control&)>& beforeLifeCycle = {}) {
-    HeadlessSite& site = AddSite(name);
-    auto control = std::make_unique<Control>(site);
-    Control& placed = *control;
-    RunBeforeLifeCycle(beforeLifeCycle, placed);
-    Site(std::move(control), nullptr);
-    return placed;
+    return Place<Control>(name, nullptr, beforeLifeCycle);
   }
-  // Saved state: Initialize, ReadProperties, Resize, Show.
+  // Saved state: the Extender's Left, Top, Width and Height from the bag,
+  // then Initialize, ReadProperties, Resize, Show.
   template <class Control>
   Control& PlaceSaved(const std::string& name, PropertyBag& bag,
                       const std::function<void(Control&)>& beforeLifeCycle = {}) {
-    HeadlessSite& site = AddSite(name);
-    auto control = std::make_unique<Control>(site);
-    Control& placed = *control;
-    RunBeforeLifeCycle(beforeLifeCycle, placed);
-    Site(std::move(control), &bag);
-    return placed;
+    return Place<Control>(name, &bag, beforeLifeCycle);
   }
   // A text box of the form's own.
   TextBoxModel& PlaceTextBox(const std::string& name);
 
-  // The control's WriteProperties into a new bag.
+  // The control's WriteProperties into a new bag, followed by the
+  // Extender's Left, Top, Width and Height (each left out at its default:
+  // 0, and the designed size).
   PropertyBag Save(std::string_view name);
   // Null when no control has the name.
   HeadlessSite* SiteNamed(std::string_view name) const;
   TextBoxModel* TextBoxNamed(std::string_view name) const;
 
+  // The host's calls. Errors reach the caller; queued keys run afterwards.
+  PropertyValue GetProperty(std::string_view control, std::string_view name);
+  void SetProperty(std::string_view control, std::string_view name, const PropertyValue& value);
+  PropertyValue CallMethod(std::string_view control, std::string_view name,
+                           std::span<PropertyValue> args);
+  template <class Action>
+  decltype(auto) HostCall(Action&& action);
+  // A box's SetFocus: raises "Invalid procedure call" (5) for a box that
+  // cannot take the focus.
+  void SetFocusFromCode(TextBoxModel& box);
+  // Runs the keys queued by code that ran outside the form's calls.
+  void DoEvents();
+
   // The person clicks into a box, into a control (its first box that can
-  // take the focus), or presses Tab (Shift+Tab backwards).
+  // take the focus, else its surface), or presses Tab (Shift+Tab backwards).
   void Focus(TextBoxModel& box);
   void FocusControl(std::string_view name);
   void Tab(bool backwards = false);
-  TextBoxModel* Focused() const { return focused_; }
+  // The person clicks with the left button: on a box (focus, MouseDown,
+  // MouseUp, Click), on a control's surface, or on one of its labels, which
+  // are windowless: the surface has the click (and the focus when it takes
+  // it). X and Y are twips within what is clicked.
+  void Click(TextBoxModel& box, float x = 0, float y = 0);
+  void ClickSurface(std::string_view control, float x = 0, float y = 0);
+  void ClickLabel(std::string_view control, std::string_view label);
+  // The focused box; null when nothing or a surface has the focus.
+  TextBoxModel* Focused() const { return focused_.box; }
+  // The control whose surface has the focus itself; null otherwise.
+  HeadlessSite* FocusedSurface() const { return focused_.box ? nullptr : focused_.site; }
 
-  // One keystroke to the focused box, then every key queued meanwhile.
+  // One keystroke to what has the focus, then every key queued meanwhile.
   void Press(const Keystroke& key);
   // Keys in the SendKeys syntax, one Press each.
   void Type(std::string_view keys);
-  // SendKeys: queued, processed after the current key.
+  // SendKeys: queued, processed after the current key or call.
   void QueueKeys(std::string_view keys);
 
   MessageBox& Messages() { return messages_; }
@@ -96,36 +131,78 @@ class GRIDKIT_HOST_EXPORT HeadlessForm {
     std::unique_ptr<TextBoxModel> ownBox;
     std::string name;
   };
+  // What has the focus: a box (with its control's site, none for the form's
+  // own box), or a control's surface (a site without a box).
+  struct Target {
+    TextBoxModel* box = nullptr;
+    HeadlessSite* site = nullptr;
+    bool operator==(const Target&) const = default;
+    explicit operator bool() const { return box || site; }
+  };
 
-  HeadlessSite& AddSite(const std::string& name);
-  // A hook or life cycle that fails takes the new site away again, so that
-  // no box of the unplaced control stays in the tab order.
   template <class Control>
-  void RunBeforeLifeCycle(const std::function<void(Control&)>& hook, Control& control) {
-    if (!hook) return;
+  Control& Place(const std::string& name, PropertyBag* saved,
+                 const std::function<void(Control&)>& beforeLifeCycle) {
+    HeadlessSite& site = AddSite(name);
+    std::unique_ptr<Control> control;
     try {
-      hook(control);
+      control = std::make_unique<Control>(site);
+      if (beforeLifeCycle) beforeLifeCycle(*control);
     } catch (...) {
+      // No box of the unplaced control stays in the tab order.
       Unplace();
       throw;
     }
+    Control& placed = *control;
+    Site(std::move(control), saved);
+    return placed;
   }
+  HeadlessSite& AddSite(const std::string& name);
   void Site(std::unique_ptr<UserControl> control, PropertyBag* saved);
   void Unplace();
-  std::vector<TextBoxModel*> TabOrder() const;
-  const Entry* EntryOf(const TextBoxModel* box) const;
-  void MoveFocus(TextBoxModel* next);
+  const Entry& EntryNamed(std::string_view name) const;
+  UserControl& ControlNamed(std::string_view name) const;
+  Target TargetOf(TextBoxModel& box) const;
+  // The first box of a control that can take the focus, or its surface for a
+  // control without boxes; nothing for a disabled control.
+  Target EntryTarget(const Entry& entry) const;
+  bool CanTakeFocus(const Target& target) const;
+  std::vector<Target> TabOrder() const;
+  void MoveFocus(const Target& next);
   void Process(const Keystroke& key);
+  // The person's action: errors are shown; queued keys run when the
+  // outermost action returns.
   template <class Action>
   void AsThePerson(Action&& action);
+  template <class Action>
+  void ShowingErrors(Action&& action);
+  void RunQueuedKeys();
 
   MessageBox& messages_;
   std::string caption_;
   StdFont ambientFont_;
   bool userMode_ = true;
+  std::string exeName_;
+  ClipboardModel ownClipboard_;
+  host::Clipboard* clipboard_ = &ownClipboard_;
   std::vector<Entry> entries_;
-  TextBoxModel* focused_ = nullptr;
+  Target focused_;
   std::deque<Keystroke> queue_;
+  // Person actions and host calls under way; queued keys run at 0.
+  int busy_ = 0;
 };
+
+template <class Action>
+decltype(auto) HeadlessForm::HostCall(Action&& action) {
+  struct Leave {
+    HeadlessForm& form;
+    ~Leave() {
+      if (--form.busy_ == 0) form.RunQueuedKeys();
+    }
+  };
+  ++busy_;
+  const Leave leave{*this};
+  return action();
+}
 
 }  // namespace gridkit::host

@@ -12,7 +12,8 @@ TextBox& HeadlessSite::AddTextBox(const std::string& name) {
   ownedTextBoxes_.push_back({name, std::make_unique<TextBoxModel>()});
   TextBoxModel& box = *ownedTextBoxes_.back().model;
   textBoxes_.push_back(&box);
-  box.focusRequest = [this, &box] { form_.Focus(box); };
+  box.focusRequest = [this, &box] { form_.SetFocusFromCode(box); };
+  box.clipboard = &form_.Clipboard();
   return box;
 }
 
@@ -36,6 +37,8 @@ bool HeadlessSite::AmbientUserMode() const {
 
 PropertyValue HeadlessSite::Extender(std::string_view name) const {
   if (name == "Name") return name_;
+  if (name == "Left") return left_;
+  if (name == "Top") return top_;
   if (name == "Width") return surface_.Width();
   if (name == "Height") return surface_.Height();
   if (!control_) throw Error::Standard(err::kObjectNotSet);
@@ -52,6 +55,15 @@ void HeadlessSite::SendKeys(std::string_view keys) {
 
 void HeadlessSite::MsgBox(const std::string& text) {
   form_.Messages().Show(text, MsgButtons::OKOnly, MsgIcon::None, {});
+}
+
+std::string HeadlessSite::AppEXEName() const {
+  return form_.ExeName();
+}
+
+void HeadlessSite::setPosition(int32_t left, int32_t top) {
+  left_ = left;
+  top_ = top;
 }
 
 TextBoxModel* HeadlessSite::TextBoxNamed(std::string_view name) const {

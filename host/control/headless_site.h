@@ -28,15 +28,24 @@ class GRIDKIT_HOST_EXPORT HeadlessSite : public ControlSite {
   Shape& AddShape(const std::string& name) override;
   StdFont AmbientFont() const override;
   bool AmbientUserMode() const override;
-  // The Extender's own Name, Width and Height, else the control's property.
+  // The Extender's own Name, Left, Top, Width and Height, else the
+  // control's property.
   PropertyValue Extender(std::string_view name) const override;
   void PropertyChanged(std::string_view name) override;
   void SendKeys(std::string_view keys) override;
   void MsgBox(const std::string& text) override;
+  std::string AppEXEName() const override;
 
   const std::string& Name() const { return name_; }
   ControlSurfaceModel& SurfaceModel() { return surface_; }
+  const ControlSurfaceModel& SurfaceModel() const { return surface_; }
   void Attach(UserControl& control) { control_ = &control; }
+  UserControl* Control() const { return control_; }
+
+  // Where the control stands on the form (the Extender's Left and Top).
+  int32_t Left() const { return left_; }
+  int32_t Top() const { return top_; }
+  void setPosition(int32_t left, int32_t top);
 
   // Constituents by name, null when there is none of that name.
   TextBoxModel* TextBoxNamed(std::string_view name) const;
@@ -65,6 +74,8 @@ class GRIDKIT_HOST_EXPORT HeadlessSite : public ControlSite {
 
   HeadlessForm& form_;
   std::string name_;
+  int32_t left_ = 0;
+  int32_t top_ = 0;
   ControlSurfaceModel surface_;
   UserControl* control_ = nullptr;
   std::vector<Named<TextBoxModel>> ownedTextBoxes_;

@@ -64,6 +64,17 @@ constexpr std::array<NamedKey, 25> kNamedKeys{{{"backspace", key::kBack, 8},
 
 }  // namespace
 
+Keystroke WithModifiers(Keystroke k, int16_t modifiers) {
+  k.shift |= modifiers;
+  const char32_t c = k.character;
+  if ((modifiers & shift::kShift) && c >= 'a' && c <= 'z') k.character = c - 0x20;
+  if ((modifiers & shift::kCtrl) && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+    k.character = (c & 0x1F);
+  }
+  if (modifiers & shift::kAlt) k.character = 0;
+  return k;
+}
+
 Keystroke KeyForCharacter(char32_t c) {
   if (c >= 'a' && c <= 'z') return {static_cast<int16_t>(c - 0x20), 0, c};
   if (c >= 'A' && c <= 'Z') return {static_cast<int16_t>(c), shift::kShift, c};

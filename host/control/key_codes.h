@@ -21,7 +21,11 @@ inline constexpr int16_t kLeft = 37;
 inline constexpr int16_t kUp = 38;
 inline constexpr int16_t kRight = 39;
 inline constexpr int16_t kDown = 40;
+inline constexpr int16_t kInsert = 45;
 inline constexpr int16_t kDelete = 46;
+inline constexpr int16_t kC = 67;
+inline constexpr int16_t kV = 86;
+inline constexpr int16_t kX = 88;
 // A character with no key of its own on the keyboard layout.
 inline constexpr int16_t kPacket = 231;
 }  // namespace key
@@ -40,6 +44,16 @@ struct GRIDKIT_HOST_EXPORT Keystroke {
 
   bool operator==(const Keystroke&) const = default;
 };
+
+// The KeyPress code of a character: its 16-bit code unit, or "?" for one
+// beyond 16 bits.
+inline int16_t KeyAsciiOf(char32_t c) {
+  return c <= 0xFFFF ? static_cast<int16_t>(static_cast<uint16_t>(c)) : int16_t{'?'};
+}
+
+// The key with modifiers held, as the keyboard gives it: Shift capitalises a
+// letter, Ctrl turns a letter into its control character, Alt types nothing.
+GRIDKIT_HOST_EXPORT Keystroke WithModifiers(Keystroke key, int16_t modifiers);
 
 // The keystroke that types the character on a US keyboard: letters by their
 // capital's code, Shift for capitals and the shifted symbols.

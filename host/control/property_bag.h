@@ -24,9 +24,13 @@ class GRIDKIT_HOST_EXPORT PropertyBag {
   bool Has(std::string_view name) const;
   const std::vector<std::pair<std::string, PropertyValue>>& Entries() const { return entries_; }
 
-  // A JSON object, one member per stored property: Booleans, numbers and
-  // texts as such, fonts as objects, pictures as {"Picture": hex bytes},
-  // nothing as null.
+  // A JSON object, one member per stored property: Booleans, 32-bit
+  // integers, doubles and texts as such, nothing as null, fonts as objects,
+  // pictures as {"Picture": hex bytes}, and each kind that plain JSON would
+  // not bring back as itself as an object naming it: {"Integer": n} (16-bit),
+  // {"Single": x}, {"Color": n}, {"Date": serial}, {"Empty": null}. So every
+  // value comes back in its own kind; a plain whole number reads as 32-bit,
+  // any other plain number as a double.
   std::string ToJson() const;
   // Raises "Invalid property value" (380) for a text that is not such an
   // object.

@@ -30,6 +30,19 @@ std::string Quoted(const std::string& name) {
 }
 
 constexpr const char* kPicture = "Picture";
+// Kinds that plain JSON would not bring back as themselves: each is an object
+// with one member named after the kind.
+constexpr const char* kInteger = "Integer";  // 16-bit
+constexpr const char* kSingle = "Single";
+constexpr const char* kColor = "Color";
+constexpr const char* kEmpty = "Empty";
+constexpr const char* kDate = "Date";
+
+Json Tagged(const char* kind, Json value) {
+  Json j = Json::object();
+  j[kind] = std::move(value);
+  return j;
+}
 constexpr const char* kFontMembers[] = {"Name",   "Size",      "Bold",
                                         "Italic", "Underline", "Strikethrough"};
 
@@ -80,7 +93,7 @@ Json ToJsonValue(const std::string& name, const PropertyValue& value) {
     const std::string& name;
     Json operator()(Nothing) const { return nullptr; }
     Json operator()(bool b) const { return b; }
-    Json operator()(int16_t n) const { return n; }
+    Json operator()(int16_t n) const { return Tagged(kInteger, n); }
     Json operator()(int32_t n) const { return n; }
     Json operator()(float f) const {
       // The single's shortest digits, which read back as a double and
@@ -89,11 +102,13 @@ Json ToJsonValue(const std::string& name, const PropertyValue& value) {
       const std::string text = ToText(f);
       double d = 0;
       std::from_chars(text.data(), text.data() + text.size(), d);
-      return d;
+      return Tagged(kSingle, d);
     }
     Json operator()(double d) const { return FiniteNumber(name, d); }
     Json operator()(const std::string& s) const { return TextJson(name, s); }
-    Json operator()(OleColor c) const { return c.value; }
+    Json operator()(OleColor c) const { return Tagged(kColor, c.value); }
+    Json operator()(Empty) const { return Tagged(kEmpty, nullptr); }
+    Json operator()(Date d) const { return Tagged(kDate, FiniteNumber(name, d.serial)); }
     Json operator()(const StdFont& font) const {
       Json j = Json::object();
       j["Name"] = TextJson(name, font.Name);
@@ -143,7 +158,44 @@ bool IsFontMember(const std::string& key) {
   return false;
 }
 
+// The value of a kind tag's member.
+PropertyValue TaggedValue(const std::string& name, const std::string& kind, const Json& v) {
+  const std::string what = Quoted(name) + " has a " + kind + " that is ";
+  if (kind == kEmpty) {
+    if (!v.is_null()) Invalid(what + "not null");
+    return Empty{};
+  }
+  if (!v.is_number()) Invalid(what + "not a number");
+  const double d = v.get<double>();
+  if (kind == kSingle) {
+    // From half a step above the largest single on, it would round to infinity.
+    if (!std::isfinite(d) || std::fabs(d) >= 0x1.ffffffp127) {
+      Invalid(what + "beyond a single");
+    }
+    return static_cast<float>(d);
+  }
+  if (kind == kDate) return Date{FiniteNumber(name, d)};
+  // Whole numbers in range only.
+  const bool color = kind == kColor;
+  const double low = color ? 0 : std::numeric_limits<int16_t>::min();
+  const double high =
+      color ? std::numeric_limits<uint32_t>::max() : std::numeric_limits<int16_t>::max();
+  if (!v.is_number_integer() || d < low || d > high) Invalid(what + "out of its range");
+  if (color) return OleColor{static_cast<uint32_t>(v.get<int64_t>())};
+  return static_cast<int16_t>(v.get<int64_t>());
+}
+
+bool IsKindTag(const std::string& key) {
+  for (const char* tag : {kInteger, kSingle, kColor, kEmpty, kDate}) {
+    if (key == tag) return true;
+  }
+  return false;
+}
+
 PropertyValue ObjectValue(const std::string& name, const Json& j) {
+  if (j.size() == 1 && IsKindTag(j.begin().key())) {
+    return TaggedValue(name, j.begin().key(), j.begin().value());
+  }
   if (j.contains(kPicture)) {
     if (j.size() != 1) Invalid(Quoted(name) + " has members beside its Picture");
     const Json& hex = j.at(kPicture);

@@ -63,6 +63,8 @@ double NumericValue(const PropertyValue& v) {
     double operator()(OleColor c) const { return c.value; }
     double operator()(const StdFont&) const { TypeMismatch(); }
     double operator()(const StdPicture&) const { TypeMismatch(); }
+    double operator()(Empty) const { return 0; }
+    double operator()(Date d) const { return d.serial; }
   };
   return std::visit(Visitor{}, v);
 }
@@ -130,6 +132,8 @@ std::string ToText(const PropertyValue& v) {
     std::string operator()(OleColor c) const { return PlainNumberText(c.value); }
     std::string operator()(const StdFont&) const { TypeMismatch(); }
     std::string operator()(const StdPicture&) const { TypeMismatch(); }
+    std::string operator()(Empty) const { return {}; }
+    std::string operator()(Date d) const { return PlainNumberText(d.serial); }
   };
   return std::visit(Visitor{}, v);
 }

@@ -8,6 +8,7 @@
 
 #include "gridkit/host/std_font.h"
 #include "gridkit/host/std_picture.h"
+#include "gridkit/host/variant.h"
 #include "gridkit/host_export.h"
 
 namespace gridkit::host {
@@ -23,8 +24,10 @@ struct GRIDKIT_HOST_EXPORT OleColor {
   bool operator==(const OleColor&) const = default;
 };
 
+// Empty is a variant property that holds nothing yet (not an object set to
+// nothing); Date is a date serial.
 using PropertyValue = std::variant<Nothing, bool, int16_t, int32_t, float, double, std::string,
-                                   OleColor, StdFont, StdPicture>;
+                                   OleColor, StdFont, StdPicture, Empty, Date>;
 
 // Equal only when both the kind and the value agree: a Boolean true is not
 // the 16-bit integer 1.
@@ -34,8 +37,9 @@ inline bool SameValue(const PropertyValue& a, const PropertyValue& b) {
 
 // Conversions to a property's own type. Numbers convert among themselves
 // (integers rounded half to even, "Overflow" out of range), Booleans are -1
-// and 0, and a text converts when it holds a number or "True"/"False".
-// Anything else raises "Type mismatch".
+// and 0, dates their serial, Empty is 0, "" and False, and a text converts
+// when it holds a number or "True"/"False". Anything else raises "Type
+// mismatch".
 GRIDKIT_HOST_EXPORT bool ToBool(const PropertyValue& v);
 GRIDKIT_HOST_EXPORT int16_t ToInt16(const PropertyValue& v);
 GRIDKIT_HOST_EXPORT int32_t ToInt32(const PropertyValue& v);

@@ -13,19 +13,6 @@ namespace {
   throw Error::Standard(err::kInvalidCall);
 }
 
-// Applies held modifiers the way the keyboard would: Shift capitalises a
-// letter, Ctrl turns it into its control character, Alt types nothing.
-Keystroke WithModifiers(Keystroke k, int16_t modifiers) {
-  k.shift |= modifiers;
-  const char32_t c = k.character;
-  if ((modifiers & shift::kShift) && c >= 'a' && c <= 'z') k.character = c - 0x20;
-  if ((modifiers & shift::kCtrl) && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
-    k.character = (c & 0x1F);
-  }
-  if (modifiers & shift::kAlt) k.character = 0;
-  return k;
-}
-
 }  // namespace
 
 std::vector<Keystroke> ParseSendKeys(std::string_view keys) {

@@ -1,6 +1,7 @@
 #include "gridkit/host/control/text_box_model.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "gridkit/host/control/key_codes.h"
 #include "gridkit/host/control/raise_event.h"
@@ -14,10 +15,10 @@ namespace {
   throw Error::Standard(err::kInvalidPropertyValue);
 }
 
-// The KeyPress code of a character: its 16-bit code unit, or "?" for one
-// beyond 16 bits.
-int16_t KeyAsciiOf(char32_t c) {
-  return c <= 0xFFFF ? static_cast<int16_t>(static_cast<uint16_t>(c)) : int16_t{'?'};
+// The part of a pasted text a single-line box takes: up to its first line
+// break.
+std::string_view FirstLine(std::string_view text) {
+  return text.substr(0, text.find_first_of("\r\n"));
 }
 
 }  // namespace
@@ -31,6 +32,7 @@ void TextBoxModel::setText(const std::string& text) {
   text_ = text;
   selStart_ = 0;
   selLength_ = 0;
+  anchor_ = 0;
   if (changed) RaiseEvent(events.Change);
 }
 
@@ -38,11 +40,13 @@ void TextBoxModel::setSelStart(int32_t start) {
   if (start < 0) InvalidValue();
   selStart_ = std::min(start, Length());
   selLength_ = 0;
+  anchor_ = selStart_;
 }
 
 void TextBoxModel::setSelLength(int32_t length) {
   if (length < 0) InvalidValue();
   selLength_ = std::min(length, Length() - selStart_);
+  anchor_ = selStart_;
 }
 
 std::string TextBoxModel::SelText() const {
@@ -106,12 +110,81 @@ void TextBoxModel::Replace(int32_t start, int32_t count, const std::string& inse
   text_ = std::move(next);
   selStart_ = caret;
   selLength_ = 0;
+  anchor_ = caret;
   if (changed) RaiseEvent(events.Change);
+}
+
+int32_t TextBoxModel::SelectionAnchor() const {
+  // A selection made by code runs from SelStart, its far end active.
+  if (selLength_ > 0 && anchor_ == selStart_ + selLength_) return anchor_;
+  return selStart_;
+}
+
+void TextBoxModel::SelectTo(int32_t active) {
+  const int32_t anchor = SelectionAnchor();
+  active = std::clamp(active, 0, Length());
+  selStart_ = std::min(anchor, active);
+  selLength_ = std::abs(active - anchor);
+  anchor_ = anchor;
+}
+
+void TextBoxModel::Copy() {
+  // A password box does not give its text away.
+  if (clipboard && selLength_ > 0 && passwordChar_.empty()) clipboard->SetText(SelText());
+}
+
+void TextBoxModel::Paste() {
+  if (!clipboard || locked_) return;
+  std::string text(FirstLine(clipboard->GetText()));
+  if (maxLength_ > 0) {
+    const int32_t room = std::max(0, maxLength_ - (Length() - selLength_));
+    text = CharSlice(text, 0, static_cast<size_t>(room));
+  }
+  Replace(selStart_, selLength_, text, selStart_ + static_cast<int32_t>(CharCount(text)));
 }
 
 void TextBoxModel::DeliverKeyDown(int16_t keyCode, int16_t shift) {
   RaiseEvent(events.KeyDown, keyCode, shift);
   const int32_t end = selStart_ + selLength_;
+  const bool shifted = (shift & shift::kShift) != 0;
+  const bool ctrl = (shift & shift::kCtrl) != 0;
+  if (shifted && (shift & (shift::kCtrl | shift::kAlt)) == 0) {
+    // Shift with a caret key moves the selection's active end.
+    const int32_t active = selLength_ > 0 && SelectionAnchor() == selStart_ ? end : selStart_;
+    switch (keyCode) {
+      case key::kHome:
+        return SelectTo(0);
+      case key::kEnd:
+        return SelectTo(Length());
+      case key::kLeft:
+      case key::kUp:
+        return SelectTo(active - 1);
+      case key::kRight:
+      case key::kDown:
+        return SelectTo(active + 1);
+      case key::kInsert:
+        return Paste();
+      default:
+        break;
+    }
+  }
+  if (ctrl && (shift & shift::kAlt) == 0) {
+    switch (keyCode) {
+      case key::kC:
+      case key::kInsert:
+        return Copy();
+      case key::kX:
+        Copy();
+        if (!locked_ && passwordChar_.empty() && selLength_ > 0) {
+          Replace(selStart_, selLength_, {}, selStart_);
+        }
+        return;
+      case key::kV:
+        return Paste();
+      default:
+        break;
+    }
+  }
   switch (keyCode) {
     case key::kHome:
       selStart_ = 0;

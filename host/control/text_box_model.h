@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "gridkit/host/colour/ole_color.h"
+#include "gridkit/host/control/clipboard.h"
 #include "gridkit/host/control/text_box.h"
 #include "gridkit/host_export.h"
 
@@ -58,8 +59,11 @@ class GRIDKIT_HOST_EXPORT TextBoxModel : public TextBox {
   void SetFocus() override;
   void Refresh() override { ++refreshCount_; }
 
-  // KeyDown is raised; unless the handler set the code to 0, Home, End, the
-  // arrows and Delete then act.
+  // KeyDown is raised; unless the handler set the code to 0, the key then
+  // acts as in the toolkit's text box: Home, End, the arrows and Delete move
+  // or delete, with Shift they extend the selection; Ctrl+C copies, Ctrl+X
+  // cuts, Ctrl+V and Shift+Insert paste (through the clipboard: a paste
+  // replaces the selection, is cut at MaxLength and raises one Change).
   void DeliverKeyDown(int16_t keyCode, int16_t shift);
   // KeyPress is raised with the character's code; the code the handler
   // leaves is then applied: 0 discards it, Backspace deletes, a printable
@@ -77,6 +81,8 @@ class GRIDKIT_HOST_EXPORT TextBoxModel : public TextBox {
 
   // The form's answer to SetFocus.
   std::function<void()> focusRequest;
+  // Where copy, cut and paste go; none: they do nothing.
+  Clipboard* clipboard = nullptr;
   int RefreshCount() const { return refreshCount_; }
 
  private:
@@ -85,10 +91,16 @@ class GRIDKIT_HOST_EXPORT TextBoxModel : public TextBox {
   // nothing selected and raises Change when the text differs.
   void Replace(int32_t start, int32_t count, const std::string& insert, int32_t caret);
   void ApplyCode(int16_t code, char32_t character);
+  // The fixed end of the selection; the caret is its other end.
+  int32_t SelectionAnchor() const;
+  void SelectTo(int32_t active);
+  void Copy();
+  void Paste();
 
   std::string text_;
   int32_t selStart_ = 0;
   int32_t selLength_ = 0;
+  int32_t anchor_ = 0;
   int32_t maxLength_ = 0;
   int16_t alignment_ = 0;
   bool locked_ = false;

@@ -12,4 +12,9 @@ void UserControl::SetProperty(std::string_view /*name*/, const PropertyValue& /*
   throw Error::Standard(err::kNotSupported);
 }
 
+PropertyValue UserControl::CallMethod(std::string_view /*name*/,
+                                      std::span<PropertyValue> /*args*/) {
+  throw Error::Standard(err::kNotSupported);
+}
+
 }  // namespace gridkit::host

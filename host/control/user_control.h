@@ -3,6 +3,7 @@
 // properties read and set by name (the dispatch side of its interface).
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "gridkit/host/control/property_bag.h"
@@ -40,6 +41,10 @@ class GRIDKIT_HOST_EXPORT UserControl {
   // it. Unknown names raise "Object doesn't support this property or method".
   virtual PropertyValue GetProperty(std::string_view name) const;
   virtual void SetProperty(std::string_view name, const PropertyValue& value);
+  // A public method by name. The arguments are passed by reference: the
+  // method may write into them. The result is Empty for a method that gives
+  // none. Unknown names raise 438; a wrong number of arguments 450.
+  virtual PropertyValue CallMethod(std::string_view name, std::span<PropertyValue> args);
 };
 
 }  // namespace gridkit::host

@@ -135,5 +135,30 @@ class Errors(cli.CliTestCase):
         self.assertIn("gridkit keys feskadel [--set NAME=VALUE]...", result.stdout)
 
 
+class SelectionAndClipboard(KeysTestCase):
+    def test_shift_selects_and_ctrl_v_pastes_unfiltered(self):
+        # The paste is not filtered by the key filter: its reading is the value.
+        doc = self.keys("{focus}{end}{shift+left}{shift+left}{shift+left}{ctrl+v}",
+                        "--set", "Text=12.50", "--clipboard", "7a")
+        self.assertEqual((doc["Text"], doc["Value"]), ("127a", 127))
+        self.assertIn("KeyDown(86, 2)", doc["events"])
+
+    def test_a_paste_is_cut_at_max_length(self):
+        doc = self.keys("{focus}{end}{shift+insert}", "--set", "MaxLength=6", "--clipboard",
+                        "98765")
+        self.assertEqual(doc["Text"], ".00987")
+
+    def test_unknown_modifier_key_is_a_usage_error(self):
+        result = cli.run("keys", "feskadel", "--keys", "{ctrl+nokey}")
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("{ctrl+nokey}", result.stderr)
+
+
+class DesignMode(KeysTestCase):
+    def test_the_form_can_be_in_design(self):
+        doc = self.keys("{focus}1", "--design")
+        self.assertEqual(doc["Text"], "1.00")
+
+
 if __name__ == "__main__":
     cli.main()

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "feskadel_fixture.h"
+#include "gridkit/host/error.h"
+#include "support/error_of.h"
 
 namespace gridkit::entry::test {
 namespace {
@@ -73,6 +75,24 @@ TEST_F(FeskadelEventsTest, HostsValidateCancelKeepsTheFocus) {
   box.events.Validate = [](bool&) {};
   form.Tab();
   EXPECT_EQ(form.Focused(), form.TextBoxNamed("Text1"));
+}
+
+}  // namespace
+}  // namespace gridkit::entry::test
+
+namespace gridkit::entry::test {
+namespace {
+
+TEST_F(FeskadelFixture, RefreshIsAMethodByName) {
+  auto& txtNumber = static_cast<host::TextBoxModel&>(box.TxtNumber());
+  std::vector<host::PropertyValue> none;
+  EXPECT_TRUE(SameValue(form.CallMethod("Feskadel1", "refresh", none), host::Empty{}));
+  EXPECT_EQ(txtNumber.RefreshCount(), 1);
+  std::vector<host::PropertyValue> one{int32_t{1}};
+  EXPECT_EQ(test_support::ErrorOf([&] { form.CallMethod("Feskadel1", "Refresh", one); }),
+            host::err::kWrongArgumentCount);
+  EXPECT_EQ(test_support::ErrorOf([&] { form.CallMethod("Feskadel1", "Clear", none); }),
+            host::err::kNotSupported);
 }
 
 }  // namespace

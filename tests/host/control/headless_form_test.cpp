@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "gridkit/host/control/key_codes.h"
+#include "gridkit/host/control/program_name.h"
 #include "gridkit/host/error.h"
 #include "gridkit/host/message/message_box_model.h"
+#include "support/error_of.h"
 
 namespace gridkit::host {
 namespace {
 
 using Log = std::vector<std::string>;
+using test_support::ErrorOf;
 
 // A user control with one box; it writes down its life cycle and the box's
 // events, and lets a test hook the box's KeyPress.
@@ -56,6 +59,20 @@ class RecordingControl : public UserControl {
   PropertyValue GetProperty(std::string_view name) const override {
     if (name == "Text") return box_.Text();
     return UserControl::GetProperty(name);
+  }
+  // "Echo"(x) doubles x in place and gives its old value; "Queue"(keys)
+  // sends the keys, as a public method such as a key filter may.
+  PropertyValue CallMethod(std::string_view name, std::span<PropertyValue> args) override {
+    if (name == "Echo" && args.size() == 1) {
+      const PropertyValue old = args[0];
+      args[0] = ToInt32(old) * 2;
+      return old;
+    }
+    if (name == "Queue" && args.size() == 1) {
+      site_.SendKeys(ToText(args[0]));
+      return Empty{};
+    }
+    return UserControl::CallMethod(name, args);
   }
 
   TextBox& Box() { return box_; }
@@ -253,6 +270,168 @@ TEST_F(HeadlessFormTest, SiteAnswersForTheContainer) {
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].buttons, MsgButtons::OKOnly);
   EXPECT_EQ(messages.Shown()[0].icon, MsgIcon::None);
+}
+
+// A control without text boxes: a label on its surface, whose events it
+// writes down.
+class SurfaceControl : public UserControl {
+ public:
+  explicit SurfaceControl(ControlSite& site) : site_(site) {
+    Label& label = site.AddLabel("lbl");
+    label.Move(300, 60, 900, 200);
+    ControlSurface::Events& events = site.Surface().events;
+    events.KeyDown = [this](int16_t& code, int16_t&) {
+      Note("Surface.KeyDown " + std::to_string(code));
+    };
+    events.KeyPress = [this](int16_t& code) {
+      Note("Surface.KeyPress " + std::to_string(code));
+      if (code == 'x') code = 0;
+    };
+    events.KeyUp = [this](int16_t& code, int16_t&) {
+      Note("Surface.KeyUp " + std::to_string(code));
+    };
+    events.MouseDown = [this](int16_t& button, int16_t&, float& x, float& y) {
+      Note("Surface.MouseDown " + std::to_string(button) + " " + ToText(x) + "," + ToText(y));
+    };
+    events.MouseUp = [this](int16_t&, int16_t&, float&, float&) { Note("Surface.MouseUp"); };
+  }
+  Size DesignedSize() const override { return {1500, 400}; }
+  void GotFocus() override { Note("GotFocus"); }
+  void ExitFocus() override { Note("ExitFocus"); }
+
+  Log log;
+
+ private:
+  void Note(const std::string& what) { log.push_back(what); }
+  ControlSite& site_;
+};
+
+TEST_F(HeadlessFormTest, ADisabledControlTakesNoFocusNoClickAndNoKey) {
+  RecordingControl& control = PlaceThree();
+  form.FocusControl("First");
+  control.Site().Surface().setEnabled(false);
+  log.clear();
+  form.FocusControl("Rec");
+  form.Focus(BoxOf(control));
+  form.Click(BoxOf(control));
+  form.Tab();
+  EXPECT_EQ(form.Focused(), form.TextBoxNamed("Last")) << "Tab passes it by";
+  EXPECT_EQ(ErrorOf([&] { control.Box().SetFocus(); }), err::kInvalidCall);
+  // A control disabled while it has the focus takes no more keys.
+  control.Site().Surface().setEnabled(true);
+  form.Focus(BoxOf(control));
+  control.Site().Surface().setEnabled(false);
+  log.clear();
+  form.Type("12");
+  EXPECT_EQ(control.Box().Text(), "");
+  EXPECT_TRUE(log.empty()) << log.front();
+}
+
+TEST_F(HeadlessFormTest, KeysQueuedOutsideAKeystrokeRunWhenTheCallReturns) {
+  RecordingControl& control = PlaceThree();
+  form.Focus(BoxOf(control));
+  // From a method called by name: when the call returns.
+  std::vector<PropertyValue> args{std::string("7{home}8")};
+  form.CallMethod("Rec", "Queue", args);
+  EXPECT_EQ(control.Box().Text(), "87");
+  // From a click: when the click is over.
+  BoxOf(control).events.Click = [&] { control.Site().SendKeys("9"); };
+  form.Click(BoxOf(control));
+  EXPECT_EQ(control.Box().Text(), "897");
+  // From the host's own code: at DoEvents, as an event loop would; and
+  // never after a later key.
+  control.Site().SendKeys("{end}5");
+  EXPECT_EQ(control.Box().Text(), "897");
+  form.DoEvents();
+  EXPECT_EQ(control.Box().Text(), "8975");
+  control.Site().SendKeys("6");
+  form.Type("{home}");
+  EXPECT_EQ(control.Box().Text(), "89756") << "queued keys run before the next typed one";
+  EXPECT_EQ(BoxOf(control).SelStart(), 0);
+}
+
+TEST_F(HeadlessFormTest, AnErrorDuringAHostCallReachesTheCaller) {
+  RecordingControl& control = PlaceThree();
+  form.Focus(BoxOf(control));
+  BoxOf(control).events.Validate = [](bool&) { throw Error::Standard(err::kOverflow); };
+  EXPECT_EQ(ErrorOf([&] { form.TextBoxNamed("Last")->SetFocus(); }), err::kOverflow);
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_EQ(form.Focused(), &BoxOf(control));
+  // The person's Tab has no caller: the error is shown.
+  form.Tab();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Run-time error '6':\n\nOverflow");
+}
+
+TEST_F(HeadlessFormTest, MethodsByNameWriteBackTheirArguments) {
+  PlaceThree();
+  std::vector<PropertyValue> args{int32_t{21}};
+  const PropertyValue result = form.CallMethod("Rec", "Echo", args);
+  EXPECT_TRUE(SameValue(result, int32_t{21}));
+  EXPECT_TRUE(SameValue(args[0], int32_t{42}));
+  EXPECT_EQ(ErrorOf([&] { form.CallMethod("Rec", "Nope", args); }), err::kNotSupported);
+  EXPECT_EQ(ErrorOf([&] { form.CallMethod("Nobody", "Echo", args); }), err::kSubscriptOutOfRange);
+  EXPECT_EQ(ToText(form.GetProperty("Rec", "Text")), "");
+}
+
+TEST_F(HeadlessFormTest, ASavedControlComesBackAtItsSizeAndPlace) {
+  RecordingControl& control = form.PlaceNew<RecordingControl>("Rec");
+  control.Site().Surface().setWidth(3000);
+  form.SiteNamed("Rec")->setPosition(240, 120);
+  PropertyBag bag = form.Save("Rec");
+  EXPECT_TRUE(SameValue(bag.ReadProperty("Width", {}), int32_t{3000}));
+  EXPECT_FALSE(bag.Has("Height")) << "the designed height is the default";
+
+  HeadlessForm other(messages);
+  PropertyBag loaded = PropertyBag::FromJson(bag.ToJson());
+  log.clear();
+  RecordingControl& back = other.PlaceSaved<RecordingControl>("Rec", loaded);
+  EXPECT_EQ(log, (Log{"construct", "Initialize", "ReadProperties ", "Resize 3000", "Show"}));
+  EXPECT_EQ(back.Site().Surface().Height(), 300);
+  EXPECT_EQ(ToInt32(back.Site().Extender("Left")), 240);
+  EXPECT_EQ(ToInt32(back.Site().Extender("Top")), 120);
+}
+
+TEST_F(HeadlessFormTest, AControlWithoutBoxesTakesFocusKeysAndClicksOnItsSurface) {
+  form.PlaceTextBox("First");
+  SurfaceControl& control = form.PlaceNew<SurfaceControl>("Bar");
+  form.FocusControl("First");
+  form.Tab();
+  EXPECT_EQ(form.FocusedSurface(), form.SiteNamed("Bar"));
+  form.Type("a");
+  form.ClickLabel("Bar", "lbl");
+  EXPECT_EQ(control.log,
+            (Log{"GotFocus", "Surface.KeyDown 65", "Surface.KeyPress 97", "Surface.KeyUp 65",
+                 "Surface.MouseDown 1 300,60", "Surface.MouseUp"}));
+}
+
+TEST_F(HeadlessFormTest, AKeyPreviewSeesEveryKeyFirstAndMayCancelIt) {
+  RecordingControl& control = PlaceThree();
+  control.Site().Surface().setKeyPreview(true);
+  control.Site().Surface().events.KeyPress = [&](int16_t& code) {
+    log.push_back("Surface.KeyPress " + std::to_string(code));
+    if (code == 'x') code = 0;
+    if (code == 'a') code = 'b';
+  };
+  form.Focus(BoxOf(control));
+  log.clear();
+  form.Type("xa");
+  EXPECT_EQ(control.Box().Text(), "b");
+  EXPECT_EQ(log, (Log{"KeyDown 88", "Surface.KeyPress 120", "KeyUp 88", "KeyDown 65",
+                      "Surface.KeyPress 97", "KeyPress 98", "Change b", "KeyUp 65"}));
+}
+
+TEST_F(HeadlessFormTest, ControlsKnowTheRunningProgramsName) {
+  RecordingControl& control = form.PlaceNew<RecordingControl>("Rec");
+  EXPECT_EQ(control.Site().AppEXEName(), "host_tests");
+  form.setExeName("Sales");
+  EXPECT_EQ(control.Site().AppEXEName(), "Sales");
+  for (const auto& [path, name] : {std::pair{"/usr/bin/gridkit", "gridkit"},
+                                   {"C:\\Apps\\sales.exe", "sales"},
+                                   {"archive.tar.gz", "archive.tar"},
+                                   {".hidden", ".hidden"}}) {
+    EXPECT_EQ(ProgramNameOf(path), name) << path;
+  }
 }
 
 }  // namespace

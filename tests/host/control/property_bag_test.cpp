@@ -96,10 +96,16 @@ TEST_F(PropertyBagTest, SavesTheDocumentedShape) {
   EXPECT_EQ(bag_.ToJson(),
             "{\n"
             "  \"Enabled\": false,\n"
-            "  \"MaxLength\": -12,\n"
-            "  \"BackColor\": 2147483653,\n"
+            "  \"MaxLength\": {\n"
+            "    \"Integer\": -12\n"
+            "  },\n"
+            "  \"BackColor\": {\n"
+            "    \"Color\": 2147483653\n"
+            "  },\n"
             "  \"Text\": \"say \\\"hi\\\"\\n\",\n"
-            "  \"Ratio\": 0.1,\n"
+            "  \"Ratio\": {\n"
+            "    \"Single\": 0.1\n"
+            "  },\n"
             "  \"Font\": {\n"
             "    \"Name\": \"Courier New\",\n"
             "    \"Size\": 10.5,\n"
@@ -132,6 +138,9 @@ TEST_F(PropertyBagTest, EveryKindComesBackThroughJson) {
   bag_.WriteProperty("Font", kFont, StdFont{});
   bag_.WriteProperty("Picture", kPicture, Nothing{});
   bag_.WriteProperty("EmptyPicture", StdPicture{}, Nothing{});
+  bag_.WriteProperty("Empty", Empty{}, int16_t{0});
+  bag_.WriteProperty("Date", Date{46000.75}, int16_t{0});
+  bag_.WriteProperty("ZeroInt16", int16_t{0}, Empty{});
 
   const PropertyBag loaded = PropertyBag::FromJson(bag_.ToJson());
   EXPECT_EQ(NamesOf(loaded), NamesOf(bag_));
@@ -149,6 +158,16 @@ TEST_F(PropertyBagTest, EveryKindComesBackThroughJson) {
   EXPECT_EQ(ToFont(read("Font")), kFont);
   EXPECT_EQ(ToPicture(read("Picture")), kPicture);
   EXPECT_EQ(ToPicture(read("EmptyPicture")), StdPicture{});
+  // Each in its own kind: a 16-bit 0 comes back a 16-bit 0, a colour a colour.
+  for (const auto& [name, value] : bag_.Entries()) {
+    EXPECT_TRUE(SameValue(read(name.c_str()), value)) << name << " changed its kind";
+  }
+}
+
+TEST(PropertyBagJsonTest, PlainNumbersOfEarlierFilesReadAsLongAndDouble) {
+  const PropertyBag bag = PropertyBag::FromJson(R"({"MaxLength": 8, "Value": 12.5})");
+  EXPECT_TRUE(SameValue(bag.ReadProperty("MaxLength", {}), int32_t{8}));
+  EXPECT_TRUE(SameValue(bag.ReadProperty("Value", {}), 12.5));
 }
 
 TEST(PropertyBagJsonTest, SinglesComeBackBitForBit) {
@@ -243,7 +262,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadJsonCase{R"({"Shade": {"Picture": "abc"}})", "odd hex length"},
         BadJsonCase{R"({"Shade": {"Picture": "zz"}})", "not hex bytes"},
         BadJsonCase{R"({"Shade": {"Picture": 5}})", "not a hex text"},
-        BadJsonCase{R"({"Shade": {"Picture": "00", "Name": "x"}})", "beside its Picture"}));
+        BadJsonCase{R"({"Shade": {"Picture": "00", "Name": "x"}})", "beside its Picture"},
+        BadJsonCase{R"({"Shade": {"Integer": 40000}})", "Integer that is out of its range"},
+        BadJsonCase{R"({"Shade": {"Integer": 1.5}})", "Integer that is out of its range"},
+        BadJsonCase{R"({"Shade": {"Color": -1}})", "Color that is out of its range"},
+        BadJsonCase{R"({"Shade": {"Single": 1e39}})", "Single that is beyond a single"},
+        BadJsonCase{R"({"Shade": {"Date": "today"}})", "Date that is not a number"},
+        BadJsonCase{R"({"Shade": {"Empty": 0}})", "Empty that is not null"}));
 
 TEST_F(PropertyBagTest, SavingWhatJsonCannotHoldRaisesRatherThanLosingIt) {
   struct Case {

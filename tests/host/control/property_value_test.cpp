@@ -65,6 +65,8 @@ std::string Describe(const PropertyValue& v) {
     std::string operator()(const StdPicture& p) const {
       return "picture of " + std::to_string(p.Data.size()) + " bytes";
     }
+    std::string operator()(Empty) const { return "Empty"; }
+    std::string operator()(Date d) const { return "date " + Exact(d.serial); }
   };
   return std::visit(Visitor{}, v);
 }
@@ -125,6 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{false, Target::Text, std::string("False")},
         ConversionCase{int32_t{5}, Target::Bool, true}, ConversionCase{-0.5, Target::Bool, true},
         ConversionCase{0.0, Target::Bool, false}, ConversionCase{OleColor{0}, Target::Bool, false},
+        // Empty is 0, "" and False; a date is its serial
+        ConversionCase{Empty{}, Target::Int16, int16_t{0}},
+        ConversionCase{Empty{}, Target::Text, std::string()},
+        ConversionCase{Empty{}, Target::Bool, false},
+        ConversionCase{Date{46000.5}, Target::Double, 46000.5},
+        ConversionCase{Date{46000.5}, Target::Int32, int32_t{46000}},
         // colours: a negative Long holds the same bits
         ConversionCase{int32_t{-2147483643}, Target::Color, OleColor{0x80000005}},
         ConversionCase{int16_t{-1}, Target::Color, OleColor{0xFFFFFFFF}},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/host/control/clipboard.h"
 #include "gridkit/host/control/key_codes.h"
 #include "support/error_of.h"
 
@@ -202,6 +203,121 @@ TEST_F(TextBoxModelTest, RejectsValuesNoTextBoxTakes) {
   EXPECT_EQ(ErrorOf([&] { box.setPasswordChar("*"); }), 0);
   box.setFontBold(true);
   EXPECT_TRUE(box.Font().Bold) << "the single font attributes change the font";
+}
+
+}  // namespace
+}  // namespace gridkit::host
+
+namespace gridkit::host {
+namespace {
+
+struct SelectionCase {
+  const char* name;
+  int32_t selStart;
+  int32_t selLength;
+  std::vector<int16_t> shiftedKeys;
+  int32_t expectedStart;
+  int32_t expectedLength;
+};
+
+class ShiftSelectionTest : public ::testing::TestWithParam<SelectionCase> {};
+
+TEST_P(ShiftSelectionTest, ExtendsFromTheFixedEnd) {
+  const SelectionCase& c = GetParam();
+  TextBoxModel box;
+  box.setText("12.50");
+  box.setSelStart(c.selStart);
+  box.setSelLength(c.selLength);
+  for (int16_t keyCode : c.shiftedKeys)
+    box.DeliverKeyDown(keyCode, shift::kShift);
+  EXPECT_EQ(box.Text(), "12.50");
+  EXPECT_EQ(box.SelStart(), c.expectedStart);
+  EXPECT_EQ(box.SelLength(), c.expectedLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShiftSelectionTest,
+    ::testing::Values(SelectionCase{"LeftTwice", 3, 0, {key::kLeft, key::kLeft}, 1, 2},
+                      SelectionCase{
+                          "LeftThenBackRight", 3, 0, {key::kLeft, key::kLeft, key::kRight}, 2, 1},
+                      SelectionCase{"RightPastTheEndStops", 4, 0, {key::kRight, key::kRight}, 4, 1},
+                      SelectionCase{"HomeFromTheCaret", 3, 0, {key::kHome}, 0, 3},
+                      SelectionCase{"EndFromTheCaret", 1, 0, {key::kEnd}, 1, 4},
+                      // a selection made by code grows and shrinks at its far end
+                      SelectionCase{"CodeSelectionRight", 1, 2, {key::kRight}, 1, 3},
+                      SelectionCase{"CodeSelectionLeft", 1, 2, {key::kLeft}, 1, 1},
+                      SelectionCase{"AcrossTheFixedEnd", 1, 1, {key::kLeft, key::kLeft}, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Copy, cut and paste from the keyboard, through an in-memory clipboard.
+class ClipboardKeysTest : public TextBoxModelTest {
+ protected:
+  void SetUp() override {
+    TextBoxModelTest::SetUp();
+    box.clipboard = &clipboard;
+  }
+  void Ctrl(int16_t keyCode) { box.DeliverKeyDown(keyCode, shift::kCtrl); }
+
+  ClipboardModel clipboard;
+};
+
+TEST_F(ClipboardKeysTest, CtrlCCopiesAndCtrlXCutsTheSelection) {
+  Show("12.50", 1, 2);
+  Ctrl(key::kC);
+  EXPECT_EQ(clipboard.GetText(), "2.");
+  EXPECT_TRUE(log.empty());
+  Show("12.50", 3, 2);
+  Ctrl(key::kX);
+  EXPECT_EQ(clipboard.GetText(), "50");
+  EXPECT_EQ(log, std::vector<std::string>{"Change 12. @3"});
+}
+
+TEST_F(ClipboardKeysTest, APasteReplacesTheSelectionWithOneChangeAndNoKeyPress) {
+  int presses = 0;
+  box.events.KeyPress = [&](int16_t& code) {
+    ++presses;
+    code = 0;
+  };
+  clipboard.SetText("7a9\nsecond line");
+  Show("12.50", 1, 3);
+  Ctrl(key::kV);
+  EXPECT_EQ(box.Text(), "17a90");
+  EXPECT_EQ(box.SelStart(), 4);
+  EXPECT_EQ(log, std::vector<std::string>{"Change 17a90 @4"});
+  EXPECT_EQ(presses, 0);
+  Show("12", 2);
+  box.DeliverKeyDown(key::kInsert, shift::kShift);
+  EXPECT_EQ(box.Text(), "127a9");
+}
+
+TEST_F(ClipboardKeysTest, APasteIsCutAtMaxLength) {
+  box.setMaxLength(6);
+  clipboard.SetText("6789");
+  Show("12.50", 2, 1);  // one of five selected: room for two
+  Ctrl(key::kV);
+  EXPECT_EQ(box.Text(), "126750");
+  Show("123456", 6);  // full: nothing fits, nothing changes
+  Ctrl(key::kV);
+  EXPECT_EQ(box.Text(), "123456");
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ClipboardKeysTest, LockedAndPasswordBoxesKeepTheirTexts) {
+  clipboard.SetText("9");
+  box.setLocked(true);
+  Show("12.50", 0, 2);
+  Ctrl(key::kV);
+  Ctrl(key::kX);
+  EXPECT_EQ(box.Text(), "12.50");
+  EXPECT_EQ(clipboard.GetText(), "12") << "a locked box still copies";
+  box.setLocked(false);
+  box.setPasswordChar("*");
+  clipboard.SetText("9");
+  Show("secret", 0, 3);
+  Ctrl(key::kC);
+  Ctrl(key::kX);
+  EXPECT_EQ(clipboard.GetText(), "9");
+  EXPECT_EQ(box.Text(), "secret");
 }
 
 }  // namespace
