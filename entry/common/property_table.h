@@ -29,59 +29,38 @@ namespace gridkit::entry {
 struct AmbientFontDefault {};
 inline constexpr AmbientFontDefault kAmbientFont{};
 
-// How a property's C++ type travels as a PropertyValue: colours as OleColor,
-// the rest as themselves, with the conversions a set applies.
-template <class T>
-struct PropertyKind;
-template <>
-struct PropertyKind<bool> {
-  static host::PropertyValue To(bool v) { return v; }
-  static bool From(const host::PropertyValue& v) { return host::ToBool(v); }
-};
-template <>
-struct PropertyKind<int16_t> {
-  static host::PropertyValue To(int16_t v) { return v; }
-  static int16_t From(const host::PropertyValue& v) { return host::ToInt16(v); }
-};
-template <>
-struct PropertyKind<int32_t> {
-  static host::PropertyValue To(int32_t v) { return v; }
-  static int32_t From(const host::PropertyValue& v) { return host::ToInt32(v); }
-};
-template <>
-struct PropertyKind<float> {
-  static host::PropertyValue To(float v) { return v; }
-  static float From(const host::PropertyValue& v) { return host::ToSingle(v); }
-};
-template <>
-struct PropertyKind<double> {
-  static host::PropertyValue To(double v) { return v; }
-  static double From(const host::PropertyValue& v) { return host::ToDouble(v); }
-};
-template <>
-struct PropertyKind<uint32_t> {
-  static host::PropertyValue To(uint32_t v) { return host::OleColor{v}; }
-  static uint32_t From(const host::PropertyValue& v) { return host::ToColor(v); }
-};
-template <>
-struct PropertyKind<std::string> {
-  static host::PropertyValue To(const std::string& v) { return v; }
-  static std::string From(const host::PropertyValue& v) { return host::ToText(v); }
-};
-template <>
-struct PropertyKind<host::StdFont> {
-  static host::PropertyValue To(const host::StdFont& v) { return v; }
-  static host::StdFont From(const host::PropertyValue& v) { return host::ToFont(v); }
-};
-template <>
-struct PropertyKind<host::StdPicture> {
-  static host::PropertyValue To(const host::StdPicture& v) { return v; }
-  static host::StdPicture From(const host::PropertyValue& v) { return host::ToPicture(v); }
-};
-
 // Class types are passed to setters by reference.
 template <class T>
 using ParamOf = std::conditional_t<std::is_class_v<T>, const T&, T>;
+
+// How a property's C++ type travels as a PropertyValue: as itself (colours
+// as OleColor), and back through the conversion a set applies.
+template <class T, class Stored, T (*Convert)(const host::PropertyValue&)>
+struct PropertyKindOf {
+  static host::PropertyValue To(ParamOf<T> v) { return Stored{v}; }
+  static T From(const host::PropertyValue& v) { return Convert(v); }
+};
+template <class T>
+struct PropertyKind;
+template <>
+struct PropertyKind<bool> : PropertyKindOf<bool, bool, host::ToBool> {};
+template <>
+struct PropertyKind<int16_t> : PropertyKindOf<int16_t, int16_t, host::ToInt16> {};
+template <>
+struct PropertyKind<int32_t> : PropertyKindOf<int32_t, int32_t, host::ToInt32> {};
+template <>
+struct PropertyKind<float> : PropertyKindOf<float, float, host::ToSingle> {};
+template <>
+struct PropertyKind<double> : PropertyKindOf<double, double, host::ToDouble> {};
+template <>
+struct PropertyKind<uint32_t> : PropertyKindOf<uint32_t, host::OleColor, host::ToColor> {};
+template <>
+struct PropertyKind<std::string> : PropertyKindOf<std::string, std::string, host::ToText> {};
+template <>
+struct PropertyKind<host::StdFont> : PropertyKindOf<host::StdFont, host::StdFont, host::ToFont> {};
+template <>
+struct PropertyKind<host::StdPicture>
+    : PropertyKindOf<host::StdPicture, host::StdPicture, host::ToPicture> {};
 
 template <class Control>
 struct PropertyRow {

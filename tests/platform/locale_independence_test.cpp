@@ -3,12 +3,8 @@
 // kit converts between numbers and texts must come out the same as under "C".
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <clocale>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,11 +18,10 @@
 #include "gridkit/host/text/numeric_reading.h"
 #include "gridkit/host/variant.h"
 #include "gridkit/platform/qt/sqlite_query.h"
+#include "support/sqlite_database.h"
 
 namespace gridkit {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kGerman = "de_DE.UTF-8";
 
@@ -98,26 +93,15 @@ TEST(LocaleIndependenceTest, ATypedWorkbookExport) {
 }
 
 TEST(LocaleIndependenceTest, TheSqliteAdapter) {
-  const fs::path path =
-      fs::temp_directory_path() / ("gridkit-locale-" + std::to_string(getpid()) + ".db");
-  fs::remove(path);
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "gridkit-locale-setup");
-    db.setDatabaseName(QString::fromStdString(path.string()));
-    ASSERT_TRUE(db.open());
-    QSqlQuery q(db);
-    ASSERT_TRUE(q.exec("CREATE TABLE t (price REAL, qty INTEGER, note TEXT)"));
-    ASSERT_TRUE(q.exec("INSERT INTO t VALUES (12.5, 1234, '3.75'), (0.1, -7, NULL)"));
-    db.close();
-  }
-  QSqlDatabase::removeDatabase("gridkit-locale-setup");
+  const test_support::SqliteDatabase db(
+      "locale", {"CREATE TABLE t (price REAL, qty INTEGER, note TEXT)",
+                 "INSERT INTO t VALUES (12.5, 1234, '3.75'), (0.1, -7, NULL)"});
   ExpectSameUnderGerman([&] {
     std::vector<std::string> texts;
-    for (const auto& row : platform::RunSqliteQuery(path.string(), "SELECT * FROM t").rows)
+    for (const auto& row : platform::RunSqliteQuery(db.Path(), "SELECT * FROM t").rows)
       texts.insert(texts.end(), row.begin(), row.end());
     return texts;
   });
-  fs::remove(path);
 }
 
 }  // namespace

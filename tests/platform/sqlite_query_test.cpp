@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "gridkit/host/error.h"
+#include "support/sqlite_database.h"
 
 namespace gridkit {
 namespace {
@@ -16,24 +17,11 @@ namespace fs = std::filesystem;
 
 class SqliteQueryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    path_ = fs::temp_directory_path() / ("gridkit-sqlite-" + std::to_string(getpid()) + ".db");
-    fs::remove(path_);
-    {
-      QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "gridkit-test-setup");
-      db.setDatabaseName(QString::fromStdString(path_.string()));
-      ASSERT_TRUE(db.open());
-      QSqlQuery q(db);
-      ASSERT_TRUE(q.exec("CREATE TABLE sales (region TEXT, qty INTEGER, price REAL, note TEXT)"));
-      ASSERT_TRUE(
-          q.exec("INSERT INTO sales VALUES ('North', 12, 12.5, NULL), ('South', 7, 3.0, 'x')"));
-      db.close();
-    }
-    QSqlDatabase::removeDatabase("gridkit-test-setup");
-  }
-  void TearDown() override { fs::remove(path_); }
-
-  fs::path path_;
+  const test_support::SqliteDatabase db_{
+      "sqlite",
+      {"CREATE TABLE sales (region TEXT, qty INTEGER, price REAL, note TEXT)",
+       "INSERT INTO sales VALUES ('North', 12, 12.5, NULL), ('South', 7, 3.0, 'x')"}};
+  const fs::path path_{db_.Path()};
 };
 
 TEST_F(SqliteQueryTest, GivesFieldNamesAndRowsAsText) {
