@@ -62,6 +62,18 @@ class Installed(unittest.TestCase):
         # Internal headers of a deliverable stay in the build.
         self.assertFalse(os.path.exists(os.path.join(include, "gridkit/export/flex_grid_walk.h")))
 
+    def test_every_installed_header_compiles_from_the_prefix_alone(self):
+        include = os.path.join(STAGE, "include")
+        headers = sorted(os.path.relpath(p, include)
+                         for p in glob.glob(os.path.join(include, "gridkit/**/*.h"),
+                                            recursive=True))
+        self.assertIn("gridkit/entry/feskadel/feskadel.h", headers)
+        source = os.path.join(WORK, "all_headers.cpp")
+        with open(source, "w") as f:
+            f.writelines(f"#include <{h}>\n" for h in headers)
+        run(["c++", "-std=c++20", "-fsyntax-only", "-Wall", "-Wextra", "-Werror",
+             f"-I{include}", source])
+
     def test_libraries_are_versioned_and_export_only_their_api(self):
         libs = library_dir()
         for name in LIBRARIES:
