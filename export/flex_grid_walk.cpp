@@ -1,9 +1,12 @@
 #include "gridkit/export/flex_grid_walk.h"
 
+#include <algorithm>
 #include <string>
 
 #include "gridkit/export/alignment_codes.h"
 #include "gridkit/export/typed_cell_write.h"
+#include "gridkit/host/spreadsheet/cell_area.h"
+#include "gridkit/host/text/column_letters.h"
 
 namespace gridkit::sheet {
 
@@ -11,6 +14,12 @@ namespace {
 
 bool IsVisible(const host::FlexGrid& grid, int32_t col) {
   return grid.ColWidth(col) > kHiddenColumnTwips;
+}
+
+// Whether the column code stands beyond the sheet's last column: what is
+// there is not written (one box says so at the end, not one per cell).
+bool PastLastColumn(int32_t code) {
+  return ColumnOfCode(code) > host::kLastSheetColumn;
 }
 
 void AlignWholeColumn(WorkbookFrame& frame, int32_t code, int16_t colAlignment) {
@@ -24,6 +33,10 @@ void AlignWholeColumn(WorkbookFrame& frame, int32_t code, int16_t colAlignment) 
 void WritePlainHeaderRow(host::FlexGrid& grid, WorkbookFrame& frame, int32_t f) {
   for (int32_t c = 0; c < grid.Cols(); ++c) {
     if (!IsVisible(grid, c)) continue;
+    if (PastLastColumn(frame.columnCode)) {
+      frame.columnsCut = true;
+      break;
+    }
     frame.Step([&] {
       AlignWholeColumn(frame, frame.columnCode, grid.ColAlignment(c));
       host::Range cell = frame.CellAt(frame.columnCode, frame.sheetRow);
@@ -58,6 +71,11 @@ void WriteMergedHeaderRow(host::FlexGrid& grid, WorkbookFrame& frame) {
       if (visible == 0) return;  // a run of hidden columns has no sheet cell
 
       const int32_t firstCode = frame.columnCode;
+      if (PastLastColumn(firstCode + visible - 1)) {
+        frame.columnsCut = true;
+        c = grid.Cols();
+        return;
+      }
       frame.columnCode += visible;
       if (visible > 1) {
         host::Range run = frame.CellsOnRow(firstCode, firstCode + visible - 1, frame.sheetRow);
@@ -78,6 +96,10 @@ void WriteMergedHeaderRow(host::FlexGrid& grid, WorkbookFrame& frame) {
 
 void WriteHeaderRows(host::FlexGrid& grid, WorkbookFrame& frame) {
   for (int32_t f = 0; f < grid.FixedRows(); ++f) {
+    if (frame.sheetRow > host::kLastSheetRow) {
+      frame.rowsCut = true;
+      return;
+    }
     frame.columnCode = kFirstColumnCode;
     frame.Step([&] {
       grid.setRow(f);
@@ -132,6 +154,10 @@ void WriteDataRow(host::FlexGrid& grid, WorkbookFrame& frame, int32_t d) {
       }
     }
     if (!IsVisible(grid, c)) continue;
+    if (PastLastColumn(frame.columnCode)) {
+      frame.columnsCut = true;
+      break;
+    }
     frame.Step([&] {
       grid.setRow(d);
       grid.setCol(c);
@@ -160,6 +186,7 @@ void MergeColumns(host::FlexGrid& grid, WorkbookFrame& frame, int32_t firstDataR
   for (int32_t c = 0; c < grid.Cols(); ++c) {
     if (!IsVisible(grid, c)) continue;
     ++code;
+    if (PastLastColumn(code)) break;
     if (!grid.MergeCol(c) || fixedRows >= rows) continue;
 
     auto mergeRun = [&](int32_t startRow, int32_t endRow, const std::string& text) {
@@ -176,7 +203,7 @@ void MergeColumns(host::FlexGrid& grid, WorkbookFrame& frame, int32_t firstDataR
     std::string s = grid.TextMatrix(fixedRows, c);
     bool open = false;
     int32_t start = 0;
-    for (int32_t d = fixedRows + 1; d < rows; ++d) {
+    for (int32_t d = fixedRows + 1; d < rows && sheetRowOf(d) <= host::kLastSheetRow; ++d) {
       std::string t = grid.TextMatrix(d, c);
       if (t == s) {
         if (!open && !s.empty()) {
@@ -189,7 +216,7 @@ void MergeColumns(host::FlexGrid& grid, WorkbookFrame& frame, int32_t firstDataR
       open = false;
       s = std::move(t);
     }
-    if (open) mergeRun(start, sheetRowOf(rows - 1), s);
+    if (open) mergeRun(start, std::min(sheetRowOf(rows - 1), host::kLastSheetRow), s);
   }
 }
 
@@ -202,6 +229,10 @@ void WalkFlexGrid(host::FlexGrid& grid, WorkbookFrame& frame) {
   const int32_t firstData = grid.FixedRows();
   const int32_t rows = grid.Rows();
   for (int32_t d = firstData; d < rows; ++d) {
+    if (frame.sheetRow > host::kLastSheetRow) {
+      frame.rowsCut = true;
+      break;
+    }
     frame.Step([&] { grid.setTopRow(d); });
     frame.columnCode = kFirstColumnCode;
     WriteDataRow(grid, frame, d);
@@ -211,6 +242,7 @@ void WalkFlexGrid(host::FlexGrid& grid, WorkbookFrame& frame) {
   // The frame takes the last column letters from the column code as the
   // data rows left it; the column merges count on their own.
   frame.Step([&] { MergeColumns(grid, frame, firstDataRow); });
+  frame.ReportCuts(grid.Rows(), grid.Cols());
 }
 
 }  // namespace gridkit::sheet

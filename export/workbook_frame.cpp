@@ -1,5 +1,7 @@
 #include "gridkit/export/workbook_frame.h"
 
+#include "gridkit/host/error.h"
+#include "gridkit/host/spreadsheet/cell_area.h"
 #include "gridkit/host/text/blanks.h"
 #include "gridkit/host/text/column_letters.h"
 
@@ -49,6 +51,25 @@ host::Range WorkbookFrame::CellsInColumn(int32_t code, int32_t firstRow, int32_t
 host::Range WorkbookFrame::WholeColumn(int32_t code) {
   const std::string letters = host::ColumnLetters(ColumnOfCode(code));
   return Sheet().Range(letters + ":" + letters);
+}
+
+void WorkbookFrame::ReportCuts(int64_t sourceRows, int64_t sourceCols) {
+  if (rowsCut) {
+    Step([&] {
+      throw host::Error(host::err::kApplicationDefined,
+                        "The grid's " + std::to_string(sourceRows) + " rows do not fit in the " +
+                            std::to_string(host::kLastSheetRow) +
+                            " rows of a sheet; the rows beyond are left out");
+    });
+  }
+  if (columnsCut) {
+    Step([&] {
+      throw host::Error(host::err::kApplicationDefined,
+                        "The grid's " + std::to_string(sourceCols) + " columns do not fit in the " +
+                            std::to_string(host::kLastSheetColumn) +
+                            " columns of a sheet; the columns beyond are left out");
+    });
+  }
 }
 
 void WorkbookFrame::Run(std::string_view head1, std::string_view head2, const Walk& walk,

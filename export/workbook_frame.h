@@ -70,8 +70,14 @@ class WorkbookFrame {
   host::Range WholeColumn(int32_t columnCode);
   const host::RegionalSettings& Regional() const { return regional_; }
 
+  // One box each for the rows and the columns of a source larger than the
+  // sheet, which the walk left out (a box per cell would be millions).
+  void ReportCuts(int64_t sourceRows, int64_t sourceCols);
+
   int32_t sheetRow = 1;
   int32_t columnCode = kFirstColumnCode;
+  bool rowsCut = false;
+  bool columnsCut = false;
 
  private:
   struct Ended {};  // a failure that ends the export

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -10,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_errors.h"
+#include "gridkit/host/text/json_nesting.h"
 #include "input_file.h"
+#include "input_limits.h"
 
 namespace gridkit::cli {
 
@@ -27,6 +30,21 @@ constexpr std::array<std::string_view, 2> kFontKeys{"name", "size"};
 
 std::string Indexed(const std::string& where, size_t index) {
   return where + "[" + std::to_string(index) + "]";
+}
+
+// What a message says was found: numbers, true, false and null as they are,
+// texts, arrays and objects by their kind only (a value may be megabytes).
+std::string Found(const json& value) {
+  switch (value.type()) {
+    case json::value_t::object:
+      return "an object";
+    case json::value_t::array:
+      return "an array";
+    case json::value_t::string:
+      return "a text";
+    default:
+      return value.dump();
+  }
 }
 
 // Reads one grid description, naming the file and the place of the first
@@ -54,6 +72,8 @@ class GridJsonReader {
 
     const int32_t rows = Count(doc, "rows", cellRows);
     const int32_t cols = Count(doc, "cols", cellCols);
+    CheckGridRows(rows, path_);
+    CheckGridCols(cols, path_);
     if (cellRows > static_cast<size_t>(rows)) {
       Fail("cells has " + std::to_string(cellRows) + " rows, more than rows (" +
            std::to_string(rows) + ")");
@@ -109,7 +129,7 @@ class GridJsonReader {
     if (!value.is_number_integer()) Fail(where + " must be " + range);
     if (value.is_number_unsigned() ? value.get<uint64_t>() > static_cast<uint64_t>(high)
                                    : value.get<int64_t>() < low || value.get<int64_t>() > high) {
-      Fail(where + " must be " + range + ", not " + value.dump());
+      Fail(where + " must be " + range + ", not " + Found(value));
     }
     return static_cast<int32_t>(value.get<int64_t>());
   }
@@ -124,20 +144,20 @@ class GridJsonReader {
     const bool fits = value.is_number_unsigned()
                           ? value.get<uint64_t>() <= std::numeric_limits<int32_t>::max()
                           : value.is_number_integer() && value.get<int64_t>() >= 0;
-    if (!fits) Fail(where + " must be a non-negative integer, not " + value.dump());
+    if (!fits) Fail(where + " must be a non-negative integer, not " + Found(value));
     return static_cast<int32_t>(value.get<int64_t>());
   }
 
   uint32_t Color(const json& value, const std::string& where) const {
     if (!value.is_number_unsigned() || value.get<uint64_t>() > 0xFFFFFFFFu) {
       Fail(where + " must be a colour, an integer from 0 to 4294967295 (0xBBGGRR), not " +
-           value.dump());
+           Found(value));
     }
     return static_cast<uint32_t>(value.get<uint64_t>());
   }
 
   bool Flag(const json& value, const std::string& where) const {
-    if (!value.is_boolean()) Fail(where + " must be true or false, not " + value.dump());
+    if (!value.is_boolean()) Fail(where + " must be true or false, not " + Found(value));
     return value.get<bool>();
   }
 
@@ -157,7 +177,7 @@ class GridJsonReader {
       for (size_t c = 0; c < row.size(); ++c) {
         const json& text = row[c];
         if (!text.is_string()) {
-          Fail(Indexed(Indexed("cells", r), c) + " must be a text in quotes, not " + text.dump());
+          Fail(Indexed(Indexed("cells", r), c) + " must be a text in quotes, not " + Found(text));
         }
         grid.CellAt(static_cast<int32_t>(r), static_cast<int32_t>(c)).text =
             text.get<std::string>();
@@ -229,13 +249,13 @@ class GridJsonReader {
     host::StdFont result = grid.Font();
     if (const json* name = Find(font, "name")) {
       if (!name->is_string() || name->get<std::string>().empty()) {
-        Fail("font.name must be a font name in quotes, not " + name->dump());
+        Fail("font.name must be a font name in quotes, not " + Found(*name));
       }
       result.Name = name->get<std::string>();
     }
     if (const json* size = Find(font, "size")) {
       if (!size->is_number() || !(size->get<double>() > 0) || size->get<double>() > 409) {
-        Fail("font.size must be a number of points above 0 and up to 409, not " + size->dump());
+        Fail("font.size must be a number of points above 0 and up to 409, not " + Found(*size));
       }
       result.Size = size->get<double>();
     }
@@ -258,13 +278,24 @@ std::string ParseMessage(const json::parse_error& error) {
 
 host::FlexGridModel LoadGridJson(const std::string& path) {
   std::ifstream input = OpenInputFile(path);
-  const GridJsonReader reader(path);
+  const std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+  CheckReadCompleted(input, path);
+  return ReadGridJson(text, path);
+}
+
+host::FlexGridModel ReadGridJson(std::string_view text, const std::string& name) {
+  const GridJsonReader reader(name);
+  if (host::JsonNestingDepth(text) > host::kMostJsonNesting) {
+    reader.Fail("arrays and objects nest deeper than " + std::to_string(host::kMostJsonNesting) +
+                " levels");
+  }
   json doc;
   try {
-    doc = json::parse(input);
+    doc = json::parse(text);
   } catch (const json::parse_error& error) {
-    CheckReadCompleted(input, path);
     reader.Fail("not valid JSON: " + ParseMessage(error));
+  } catch (const json::out_of_range&) {
+    reader.Fail("holds a number beyond the range of a double");
   }
   return reader.Read(doc);
 }

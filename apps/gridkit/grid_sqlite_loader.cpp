@@ -4,16 +4,19 @@
 #include "grid_from_table.h"
 #include "gridkit/host/error.h"
 #include "gridkit/platform/qt/sqlite_query.h"
+#include "input_limits.h"
 
 namespace gridkit::cli {
 
 host::FlexGridModel LoadGridSqlite(const std::string& databasePath, const std::string& sql) {
   platform::QueryTable table;
   try {
-    table = platform::RunSqliteQuery(databasePath, sql);
+    // The field names take the first row.
+    table = platform::RunSqliteQuery(databasePath, sql, kMostGridRows - 1);
   } catch (const host::Error& error) {
     throw InputError("cannot query database " + databasePath + ": " + error.Description());
   }
+  CheckGridCols(static_cast<int64_t>(table.fieldNames.size()), databasePath);
   std::vector<std::vector<std::string>> records;
   records.reserve(table.rows.size() + 1);
   records.push_back(std::move(table.fieldNames));

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cli_errors.h"
+#include "input_limits.h"
 
 namespace gridkit::cli {
 
@@ -12,6 +13,14 @@ std::ifstream OpenInputFile(const std::string& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     throw InputError("cannot read " + path + ": it is a directory");
+  }
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (!ec && !std::filesystem::is_regular_file(status)) {
+    throw InputError("cannot read " + path + ": it is not a regular file");
+  }
+  if (!ec && std::filesystem::file_size(path, ec) > static_cast<uintmax_t>(kMostInputBytes) &&
+      !ec) {
+    throw InputError("cannot read " + path + ": it is larger than 2 GiB, the most gridkit reads");
   }
   errno = 0;
   std::ifstream input(path, std::ios::binary);

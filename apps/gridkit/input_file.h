@@ -7,7 +7,8 @@
 
 namespace gridkit::cli {
 
-// Raises InputError when the path is missing, a directory or unreadable.
+// Raises InputError when the path is missing, unreadable, not a regular file
+// (a directory, a device, a pipe) or larger than 2 GiB.
 std::ifstream OpenInputFile(const std::string& path);
 
 // Raises InputError when reading stopped on an error rather than at the end.

@@ -13,6 +13,7 @@
 
 #include "gridkit/host/error.h"
 #include "gridkit/host/text/characters.h"
+#include "gridkit/host/text/json_nesting.h"
 
 namespace gridkit::host {
 
@@ -269,11 +270,19 @@ std::string PropertyBag::ToJson() const {
 }
 
 PropertyBag PropertyBag::FromJson(std::string_view json) {
+  if (JsonNestingDepth(json) > kMostJsonNesting) {
+    Invalid("the saved properties nest arrays and objects deeper than " +
+            std::to_string(kMostJsonNesting) + " levels");
+  }
   Json root;
   try {
     root = Json::parse(json);
   } catch (const Json::parse_error& error) {
     Invalid("the saved properties are not JSON text (" + ParseErrorText(error) + ")");
+  } catch (const Json::out_of_range&) {
+    Invalid("the saved properties hold a number beyond the range of a double");
+  } catch (const Json::exception& error) {
+    Invalid(std::string("the saved properties cannot be read (") + error.what() + ")");
   }
   if (!root.is_object()) Invalid("the saved properties are not a JSON object");
 

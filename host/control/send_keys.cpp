@@ -9,6 +9,10 @@
 namespace gridkit::host {
 namespace {
 
+// "{x n}" repeats a key n times; a count beyond this is refused rather than
+// building millions of keys from a few bytes.
+constexpr int kMostRepeats = 10000;
+
 [[noreturn]] void BadKeys() {
   throw Error::Standard(err::kInvalidCall);
 }
@@ -54,7 +58,10 @@ std::vector<Keystroke> ParseSendKeys(std::string_view keys) {
       if (space != std::string_view::npos && space > 0) {
         const std::string_view number = inside.substr(space + 1);
         const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), count);
-        if (ec != std::errc() || end != number.data() + number.size() || count < 0) BadKeys();
+        if (ec != std::errc() || end != number.data() + number.size() || count < 0 ||
+            count > kMostRepeats) {
+          BadKeys();
+        }
         inside = inside.substr(0, space);
       }
       const std::optional<Keystroke> k = BracedKey(inside);

@@ -13,7 +13,7 @@
 namespace gridkit::host {
 
 // Raises "Invalid procedure call or argument" (5) for an unknown name, an
-// unclosed brace or group.
+// unclosed brace or group, or a repeat count above 10,000.
 GRIDKIT_HOST_EXPORT std::vector<Keystroke> ParseSendKeys(std::string_view keys);
 
 }  // namespace gridkit::host

@@ -2,6 +2,8 @@
 // Running one query on an SQLite database through Qt SQL, read as a static
 // table so that the record count is known.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,10 @@ struct GRIDKIT_PLATFORM_QT_EXPORT QueryTable {
   std::vector<std::vector<std::string>> rows;  // each value in its text form; NULL as ""
 };
 
-// Raises host::Error when the database cannot be opened or the query fails.
+// Raises host::Error when the database cannot be opened, the query fails or
+// would write (only reading is allowed), or it gives more than mostRows rows.
 GRIDKIT_PLATFORM_QT_EXPORT QueryTable RunSqliteQuery(const std::string& databasePath,
-                                                     const std::string& sql);
+                                                     const std::string& sql,
+                                                     size_t mostRows = SIZE_MAX);
 
 }  // namespace gridkit::platform

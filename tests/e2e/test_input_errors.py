@@ -107,3 +107,73 @@ class UnreadableInput(cli.CliTestCase):
 
 if __name__ == "__main__":
     cli.main()
+
+
+class BoundedInput(cli.CliTestCase):
+    """Small inputs that would make unbounded work, crash or mislead are
+    refused with status 2 and a message that names the file and the limit,
+    never the whole of an offending value."""
+
+    def write(self, name, text):
+        path = self.path(name)
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+    def fails(self, args, *messages):
+        result = cli.run("excel", *args, "--out", self.path("out.xlsx"))
+        self.assertEqual(result.returncode, 2, result.stderr[:500])
+        for message in messages:
+            self.assertIn(message, result.stderr)
+        self.assertLess(len(result.stderr), 1000, "the message holds the value itself")
+        self.assertFalse(os.path.exists(self.path("out.xlsx")))
+
+    def test_deep_nesting_is_refused_without_a_crash(self):
+        for key in ("rows", "foreColor"):
+            with self.subTest(key):
+                grid = self.write(key + ".json", '{"%s": %s}' % (key, "[" * 100000 + "]" * 100000))
+                self.fails(["--grid", grid], grid, "deeper than 64 levels")
+        cell = self.write("cell.json", '{"cells": [[%s]]}' % ("[" * 100000 + "]" * 100000))
+        self.fails(["--grid", cell], "deeper than 64 levels")
+
+    def test_a_long_value_is_named_by_its_kind(self):
+        grid = self.write("long.json", json.dumps({"rows": ["x" * 1000000]}))
+        self.fails(["--grid", grid], "rows must be a non-negative integer, not an array")
+
+    def test_a_number_beyond_a_double(self):
+        grid = self.write("big.json", '{"font": {"size": 1e400}}')
+        self.fails(["--grid", grid], grid, "beyond the range of a double")
+
+    def test_grids_larger_than_a_sheet(self):
+        wide = self.write("wide.json", '{"rows": 2, "cols": 5000000}')
+        self.fails(["--grid", wide], wide, "more than 16384 columns, the most a sheet holds")
+        tall = self.write("tall.json", '{"rows": 1048577, "cols": 1}')
+        self.fails(["--grid", tall], "more than 1048576 rows")
+        csv = self.write("wide.csv", ",".join(["x"] * 20000) + "\n")
+        self.fails(["--csv", csv], csv, "more than 16384 columns")
+
+    def test_inputs_that_are_no_regular_files(self):
+        self.fails(["--csv", "/dev/zero"], "/dev/zero", "not a regular file")
+        self.fails(["--grid", "/dev/null"], "/dev/null", "not a regular file")
+
+    def test_a_query_without_end_is_stopped_at_the_sheets_rows(self):
+        import sqlite3
+        db = self.path("n.db")
+        sqlite3.connect(db).close()
+        query = ("with recursive r(n) as (select 1 union all select n + 1 from r) "
+                 "select n from r")
+        self.fails(["--sqlite", db, "--query", query], "more than 1048575 rows")
+
+    def test_a_query_cannot_write_anywhere(self):
+        import sqlite3
+        db = self.path("shop.db")
+        with sqlite3.connect(db) as con:
+            con.execute("create table t (a)")
+        con.close()
+        for query in ("VACUUM INTO '%s'" % self.path("copy.db"),
+                      "ATTACH DATABASE '%s' AS other" % self.path("other.db"),
+                      "DELETE FROM t", "PRAGMA query_only = 0"):
+            with self.subTest(query):
+                self.fails(["--sqlite", db, "--query", query], "cannot query database")
+        self.assertFalse(os.path.exists(self.path("copy.db")))
+        self.assertFalse(os.path.exists(self.path("other.db")))

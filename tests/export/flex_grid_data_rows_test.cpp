@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "flex_grid_export_fixture.h"
+#include "gridkit/host/text/column_letters.h"
 
 namespace gridkit::sheet::testing {
 namespace {
@@ -123,6 +124,45 @@ TEST_F(FlexGridExportTest, AGridOfFixedRowsOnlyWritesNoDataRow) {
   EXPECT_THAT(grid_.TopRowHistory(), IsEmpty());
   EXPECT_THAT(Merges(), IsEmpty());
   EXPECT_TRUE(App().Visible());
+}
+
+}  // namespace
+}  // namespace gridkit::sheet::testing
+
+namespace gridkit::sheet::testing {
+namespace {
+
+// A grid larger than a sheet is written up to the sheet's edges, with one
+// box for the rows and one for the columns left out: not one per cell.
+TEST_F(FlexGridExportTest, AGridWiderThanTheSheetStopsAtItsLastColumn) {
+  const int32_t cols = host::kLastSheetColumn + 5;
+  grid_ = host::FlexGridModel(2, cols, 1);
+  for (int32_t c = 0; c < cols; ++c) {
+    grid_.setTextMatrix(0, c, "H");
+    grid_.setTextMatrix(1, c, std::to_string(c));
+  }
+  grid_.setMergeCol(cols - 1, true);
+  Export("Wide");
+  ASSERT_EQ(BoxTexts().size(), 1u);
+  EXPECT_EQ(BoxTexts()[0],
+            "Error : 1004 - The grid's 16389 columns do not fit in the 16384 columns of a sheet; "
+            "the columns beyond are left out");
+  EXPECT_DOUBLE_EQ(Sheet().Cell(4, host::kLastSheetColumn).number, host::kLastSheetColumn - 1);
+  EXPECT_EQ(Sheet().LastColumn(), host::kLastSheetColumn);
+  EXPECT_THAT(Merges(), ::testing::ElementsAre("A1:XFD1")) << "the heading spans the sheet";
+}
+
+TEST_F(FlexGridExportTest, AGridLongerThanTheSheetStopsAtItsLastRow) {
+  // Under a heading and its empty row, two grid rows too many.
+  const int32_t rows = host::kLastSheetRow;
+  grid_ = host::FlexGridModel(rows, 1, 1);
+  grid_.setTextMatrix(rows - 3, 0, "last that fits");
+  grid_.setTextMatrix(rows - 1, 0, "left out");
+  Export("Long");
+  ASSERT_EQ(BoxTexts().size(), 1u);
+  EXPECT_NE(BoxTexts()[0].find("rows do not fit in the 1048576 rows"), std::string::npos);
+  EXPECT_EQ(Text("A1048576"), "last that fits");
+  EXPECT_EQ(Sheet().LastRow(), host::kLastSheetRow);
 }
 
 }  // namespace

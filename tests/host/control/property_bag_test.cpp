@@ -268,7 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadJsonCase{R"({"Shade": {"Color": -1}})", "Color that is out of its range"},
         BadJsonCase{R"({"Shade": {"Single": 1e39}})", "Single that is beyond a single"},
         BadJsonCase{R"({"Shade": {"Date": "today"}})", "Date that is not a number"},
-        BadJsonCase{R"({"Shade": {"Empty": 0}})", "Empty that is not null"}));
+        BadJsonCase{R"({"Shade": {"Empty": 0}})", "Empty that is not null"},
+        BadJsonCase{R"({"Shade": 1e400})", "a number beyond the range of a double"},
+        BadJsonCase{"{\"Shade\": " + std::string(1000, '[') + std::string(1000, ']') + "}",
+                    "deeper than 64 levels"}));
 
 TEST_F(PropertyBagTest, SavingWhatJsonCannotHoldRaisesRatherThanLosingIt) {
   struct Case {

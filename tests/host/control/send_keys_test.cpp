@@ -45,9 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         SendKeysCase{"{F5}", {{116, 0, 0}}}, SendKeysCase{"é", {{key::kPacket, 0, U'é'}}}));
 
 TEST(SendKeysErrorTest, RefusesWhatItCannotRead) {
-  for (const char* keys : {"{nope}", "{home", "}", "(a", "a)", "{right x}", "{F17}"}) {
+  for (const char* keys :
+       {"{nope}", "{home", "}", "(a", "a)", "{right x}", "{F17}", "{{ 555555555}", "{a 10001}"}) {
     EXPECT_EQ(ErrorOf([&] { ParseSendKeys(keys); }), 5) << keys;
   }
+  EXPECT_EQ(ParseSendKeys("{a 10000}").size(), 10000u);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#include "input_limits.h"
+
+#include "cli_errors.h"
+
+namespace gridkit::cli {
+
+void CheckGridRows(int64_t rows, const std::string& source) {
+  if (rows > kMostGridRows) {
+    throw InputError(source + ": more than " + std::to_string(kMostGridRows) +
+                     " rows, the most a sheet holds");
+  }
+}
+
+void CheckGridCols(int64_t cols, const std::string& source) {
+  if (cols > kMostGridCols) {
+    throw InputError(source + ": more than " + std::to_string(kMostGridCols) +
+                     " columns, the most a sheet holds");
+  }
+}
+
+}  // namespace gridkit::cli

@@ -1,0 +1,24 @@
+#pragma once
+// What gridkit reads at most: grids no larger than a sheet holds, files no
+// larger than 2 GiB and nothing but regular files, so that a small input
+// (a 30-byte JSON asking for five million columns, /dev/zero, a recursive
+// query without end) cannot make unbounded work.
+
+#include <cstdint>
+#include <string>
+
+#include "gridkit/host/spreadsheet/cell_area.h"
+#include "gridkit/host/text/column_letters.h"
+
+namespace gridkit::cli {
+
+inline constexpr int64_t kMostInputBytes = int64_t{2} << 30;
+inline constexpr int32_t kMostGridRows = host::kLastSheetRow;
+inline constexpr int32_t kMostGridCols = host::kLastSheetColumn;
+
+// Raise InputError naming the source and the limit when rows or columns
+// exceed what a sheet holds.
+void CheckGridRows(int64_t rows, const std::string& source);
+void CheckGridCols(int64_t cols, const std::string& source);
+
+}  // namespace gridkit::cli
