@@ -3,6 +3,7 @@
 #include "cli_errors.h"
 #include "command_line.h"
 #include "grid_source.h"
+#include "invalid_text_warning.h"
 #include "locale_choice.h"
 #include "stderr_message_box.h"
 #include "usage_text.h"
@@ -12,7 +13,7 @@ namespace gridkit::cli {
 
 int RunExcelCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   const CommandOptions options(
-      args, {"grid", "csv", "sqlite", "query", "head1", "head2", "locale", "out"});
+      args, {"grid", "csv", "encoding", "sqlite", "query", "head1", "head2", "locale", "out"});
   if (options.HelpAsked()) {
     out << UsageText();
     return kExitCompleted;
@@ -25,6 +26,9 @@ int RunExcelCommand(std::span<const std::string> args, std::ostream& out, std::o
   request.head1 = options.Get("head1");
   request.head2 = options.Get("head2");
   request.outPath = options.Get("out");
+  WarnOfInvalidText(grid, GridSourceName(options), err);
+  WarnOfInvalidText(request.head1, "--head1", err);
+  WarnOfInvalidText(request.head2, "--head2", err);
 
   StderrMessageBox messages(err);
   ExportGridToWorkbook(grid, request, messages);

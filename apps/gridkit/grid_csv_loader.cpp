@@ -1,15 +1,23 @@
 #include "grid_csv_loader.h"
 
+#include <iterator>
+#include <sstream>
+
 #include "cli_errors.h"
 #include "grid_from_table.h"
 #include "gridkit/host/text/csv_records.h"
 #include "input_file.h"
 #include "input_limits.h"
+#include "text_decoding.h"
 
 namespace gridkit::cli {
 
-host::FlexGridModel LoadGridCsv(const std::string& path) {
-  std::ifstream input = OpenInputFile(path);
+host::FlexGridModel LoadGridCsv(const std::string& path, const std::string& encoding) {
+  std::ifstream file = OpenInputFile(path);
+  std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  CheckReadCompleted(file, path);
+  if (!encoding.empty()) bytes = DecodeToUtf8(bytes, encoding);
+  std::istringstream input(std::move(bytes));
   std::vector<std::vector<std::string>> records;
   host::CsvRecords reader(input);
   while (auto record = reader.Next()) {
@@ -17,7 +25,6 @@ host::FlexGridModel LoadGridCsv(const std::string& path) {
     CheckGridCols(static_cast<int64_t>(record->size()), path);
     records.push_back(std::move(*record));
   }
-  CheckReadCompleted(input, path);
   if (reader.EndedInQuotes()) {
     throw InputError(path + ": a quoted field is not closed before the end of the file");
   }

@@ -8,6 +8,8 @@
 namespace gridkit::cli {
 
 // Raises InputError, naming the file, when it cannot be read.
-host::FlexGridModel LoadGridCsv(const std::string& path);
+// encoding: empty for UTF-8, else one that --encoding names (latin1, cp1252,
+// utf-16), converted to UTF-8 first.
+host::FlexGridModel LoadGridCsv(const std::string& path, const std::string& encoding = {});
 
 }  // namespace gridkit::cli

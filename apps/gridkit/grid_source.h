@@ -3,13 +3,18 @@
 // description (--grid), a CSV file (--csv) or an SQLite query (--sqlite with
 // --query).
 
+#include <string>
+
 #include "command_line.h"
 #include "gridkit/host/grid/flex_grid_model.h"
 
 namespace gridkit::cli {
 
-// Raises UsageError unless exactly one source is given, InputError when it
-// cannot be read.
+// Raises UsageError unless exactly one source is given (--encoding goes with
+// --csv only), InputError when it cannot be read.
 host::FlexGridModel LoadGridFromSource(const CommandOptions& options);
+
+// The source as messages name it: its file, or the query and its database.
+std::string GridSourceName(const CommandOptions& options);
 
 }  // namespace gridkit::cli

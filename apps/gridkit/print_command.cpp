@@ -15,6 +15,7 @@ int RunPrintCommand(std::span<const std::string> args, AnswerInput input, std::o
   const CommandOptions options(args,
                                {"grid",
                                 "csv",
+                                "encoding",
                                 "sqlite",
                                 "query",
                                 "printer",

@@ -5,9 +5,10 @@ namespace gridkit::cli {
 std::string UsageText() {
   return R"(Usage:
   gridkit excel (--grid FILE.json | --csv FILE.csv | --sqlite DB --query SQL)
-                [--head1 TEXT] [--head2 TEXT] [--locale NAME] --out FILE.xlsx
+                [--encoding latin1|cp1252|utf-16] [--head1 TEXT] [--head2 TEXT]
+                [--locale NAME] --out FILE.xlsx
   gridkit print (--grid FILE.json | --csv FILE.csv | --sqlite DB --query SQL)
-                --printer NAME [--pdf FILE.pdf] [--landscape ask|yes|no|cancel]
+                [--encoding latin1|cp1252|utf-16] --printer NAME [--pdf FILE.pdf] [--landscape ask|yes|no|cancel]
                 [--host-w-width TWIPS] [--locale NAME] [report options]
   gridkit printers
   gridkit demo [--out-dir DIR] [--sample FILE.json] [--locale NAME]

@@ -92,6 +92,41 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return i == a.size() && j == b.size();
 }
 
+namespace {
+
+// A decoded character that stands for an invalid byte, or a non-character.
+bool IsInvalidChar(char32_t c) {
+  return (c >= 0xDC80 && c <= 0xDCFF) || IsNonCharacter(c);
+}
+
+}  // namespace
+
+bool IsValidText(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+    } else if (IsInvalidChar(DecodeChar(text, i))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string WithInvalidTextReplaced(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const size_t start = i;
+    const char32_t c = DecodeChar(text, i);
+    if (IsInvalidChar(c)) {
+      out += "\xEF\xBF\xBD";
+    } else {
+      out.append(text.substr(start, i - start));
+    }
+  }
+  return out;
+}
+
 size_t CharCount(std::string_view text) {
   size_t count = 0;
   for (size_t i = 0; i < text.size(); DecodeChar(text, i))

@@ -39,6 +39,20 @@ GRIDKIT_HOST_EXPORT size_t CharCount(std::string_view text);
 // index is at or past the end.
 GRIDKIT_HOST_EXPORT size_t CharOffset(std::string_view text, size_t index);
 
+// Unicode's non-characters: U+FDD0 to U+FDEF and the last two code points of
+// every plane (U+FFFE, U+FFFF, U+1FFFE ...), which texts are not to carry.
+inline bool IsNonCharacter(char32_t c) {
+  return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+}
+
+// True when the text is valid UTF-8 without non-characters: what a file
+// format such as a workbook's XML can hold (control characters aside).
+GRIDKIT_HOST_EXPORT bool IsValidText(std::string_view text);
+
+// The text with each byte that starts no valid sequence, and each
+// non-character, replaced by U+FFFD.
+GRIDKIT_HOST_EXPORT std::string WithInvalidTextReplaced(std::string_view text);
+
 // Up to count characters from the character at start (0-based).
 GRIDKIT_HOST_EXPORT std::string CharSlice(std::string_view text, size_t start,
                                           size_t count = std::string::npos);

@@ -1,6 +1,7 @@
 #include "gridkit/platform/xlsx/cell_text.h"
 
 #include "gridkit/host/text/characters.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::platform {
 
@@ -19,6 +20,12 @@ bool EscapeLookalikeAt(std::string_view text, size_t i) {
 
 void XlsxCellText(std::string_view text, std::string& out) {
   out.clear();
+  // Invalid UTF-8 and non-characters would make the sheet's XML unreadable.
+  std::string replaced;
+  if (!host::IsValidText(text)) {
+    replaced = host::WithInvalidTextReplaced(text);
+    text = replaced;
+  }
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\0') {
       out += "_x0000_";

@@ -4,7 +4,9 @@
 // itself (a column name "Order_x0020_Date") would come back changed: its
 // underscore is written escaped, "_x005F_". A NUL, which XML cannot hold and
 // which would end the C string the writer takes, is written as "_x0000_".
-// libxlsxwriter escapes the other control characters itself.
+// libxlsxwriter escapes the other control characters itself. Bytes that are
+// not valid UTF-8 and non-characters (U+FFFE ...), which XML cannot hold,
+// become U+FFFD.
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include "gridkit/host/colour/ole_color.h"
 #include "gridkit/host/spreadsheet/worksheet.h"
+#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::platform {
 
@@ -55,7 +56,8 @@ lxw_format* XlsxFormatCache::For(uint32_t styleId) {
 lxw_format* XlsxFormatCache::Make(const host::CellStyle& style) {
   lxw_format* format = workbook_add_format(workbook_);
   ++made_;
-  format_set_font_name(format, style.fontName.c_str());
+  // Texts the file's XML cannot hold become U+FFFD, as in cells.
+  format_set_font_name(format, host::WithInvalidTextReplaced(style.fontName).c_str());
   format_set_font_size(format, style.fontSize);
   if (style.bold) format_set_bold(format);
   if (style.italic) format_set_italic(format);
@@ -64,7 +66,9 @@ lxw_format* XlsxFormatCache::Make(const host::CellStyle& style) {
     const uint32_t rgb = host::OleColorToRgb(style.fontColor);
     format_set_font_color(format, rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : rgb);
   }
-  if (style.numberFormat != "General") format_set_num_format(format, style.numberFormat.c_str());
+  if (style.numberFormat != "General") {
+    format_set_num_format(format, host::WithInvalidTextReplaced(style.numberFormat).c_str());
+  }
   if (const uint8_t h = HorizontalAlign(style.horizontalAlignment); h != LXW_ALIGN_NONE) {
     format_set_align(format, h);
   }

@@ -25,7 +25,7 @@ std::string SheetNameForFile(const std::string& name) {
   std::string safe;
   for (char c : name)
     safe.push_back(std::strchr("[]:*?/\\", c) != nullptr ? '_' : c);
-  safe = host::CharSlice(safe, 0, 31);
+  safe = host::CharSlice(host::WithInvalidTextReplaced(safe), 0, 31);
   return safe.empty() ? "Sheet" : safe;
 }
 

@@ -79,3 +79,28 @@ TEST(CharOffsetTest, GivesTheByteWhereACharacterStarts) {
 
 }  // namespace
 }  // namespace gridkit::host
+
+namespace gridkit::host {
+namespace {
+
+TEST(InvalidTextTest, InvalidBytesAndNonCharactersBecomeTheReplacementCharacter) {
+  const std::string r = "\xEF\xBF\xBD";
+  const std::pair<std::string, std::string> cases[] = {
+      {"M\xC3\xBCller", "M\xC3\xBCller"},  // valid: unchanged
+      {"M\xFCller", "M" + r + "ller"},     // Latin-1 byte
+      {"\xED\xA0\x80", r + r + r},         // an encoded surrogate
+      {"a\xEF\xBF\xBE"
+       "b\xEF\xBF\xBF",
+       "a" + r + "b" + r},                               // U+FFFE, U+FFFF
+      {"\xEF\xB7\x90", r},                               // U+FDD0
+      {"\xF4\x8F\xBF\xBF", r},                           // U+10FFFF
+      {std::string("a\0b", 3), std::string("a\0b", 3)},  // control characters stay
+  };
+  for (const auto& [text, replaced] : cases) {
+    EXPECT_EQ(WithInvalidTextReplaced(text), replaced);
+    EXPECT_EQ(IsValidText(text), text == replaced);
+  }
+}
+
+}  // namespace
+}  // namespace gridkit::host
