@@ -1,7 +1,5 @@
 #include "keys_command.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -14,6 +12,7 @@
 #include "event_log.h"
 #include "gridkit/host/control/headless_form.h"
 #include "gridkit/host/error.h"
+#include "gridkit/host/file/work_file.h"
 #include "input_file.h"
 #include "key_script.h"
 #include "stderr_message_box.h"
@@ -64,16 +63,16 @@ void Play(host::HeadlessForm& form, const std::vector<KeyStep>& steps, std::stri
   }
 }
 
+// Written beside the old file and renamed onto it: a failed write leaves
+// the old saved properties as they were.
 void SaveBag(host::HeadlessForm& form, std::string_view site, const std::string& path) {
-  const std::string json = form.Save(site).ToJson();
-  errno = 0;
-  std::ofstream output(path, std::ios::binary | std::ios::trunc);
-  if (output) output << json << '\n';
-  if (output) output.close();
-  if (!output) {
-    const int cause = errno;
-    throw InputError("cannot write " + path + ": " +
-                     (cause != 0 ? std::strerror(cause) : "cannot write the file"));
+  const std::string json = form.Save(site).ToJson() + "\n";
+  try {
+    host::WorkFile work(path);
+    work.Write(json);
+    work.Commit();
+  } catch (const host::Error& error) {
+    throw InputError("cannot write " + path + ": " + error.Description());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <span>
@@ -14,6 +15,7 @@
 #include "cli_errors.h"
 #include "demo_command.h"
 #include "excel_command.h"
+#include "gridkit/host/file/work_file.h"
 #include "keys_command.h"
 #include "print_command.h"
 #include "printers_command.h"
@@ -41,9 +43,26 @@ int Dispatch(const std::vector<std::string>& args) {
   throw UsageError("unknown command '" + command + "'");
 }
 
+// Ctrl-C, a terminal that closes, a kill: the file being written is removed,
+// then the process ends as the signal would have ended it.
+void RemoveWorkFilesAndEnd(int signal) {
+  gridkit::host::RemoveWorkFilesOnSignal();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void HandleSignals() {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP})
+    std::signal(signal, RemoveWorkFilesAndEnd);
+  // Past a file-size limit a write fails (EFBIG), which the writers report,
+  // instead of ending the process with the file half written.
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  HandleSignals();
   // Run under the user's locale, as a desktop host does (a Qt application
   // sets it at start): the kit's own conversions must not depend on it.
   std::setlocale(LC_ALL, "");

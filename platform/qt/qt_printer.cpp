@@ -14,7 +14,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <system_error>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "gridkit/host/error.h"
+#include "gridkit/host/file/work_file.h"
 #include "gridkit/platform/qt/gui_session.h"
 
 namespace gridkit::platform {
@@ -48,6 +51,22 @@ struct TextHash {
 
 fs::path FilePath(const QString& name) {
   return fs::path(QFile::encodeName(name).toStdString());
+}
+
+// Qt's PDF engine does not report a failed write: a document cut short by a
+// full disk or a size limit lacks the "%%EOF" a finished PDF ends with.
+void CheckCompletePdf(const std::string& path, const std::string& what) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+  std::string tail(
+      static_cast<size_t>(std::min<std::streamoff>(std::max<std::streamoff>(size, 0), 32)), '\0');
+  if (size > 0) {
+    file.seekg(size - static_cast<std::streamoff>(tail.size()));
+    file.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+  }
+  if (!file || tail.find("%%EOF") == std::string::npos) {
+    Fail("cannot write " + what + ": the document was not written completely");
+  }
 }
 
 QPageLayout PdfPortrait() {
@@ -114,6 +133,9 @@ struct QtPrinter::State {
   int16_t page = 1;
   std::string target;
   fs::path partial;
+  // The PDF printer's file, renamed onto its target when complete; a
+  // machine printer's spool file.
+  std::unique_ptr<host::WorkFile> work;
   std::unique_ptr<QTemporaryFile> spool;
 
   Measured& Current() {
@@ -182,7 +204,12 @@ struct QtPrinter::State {
     if (pdf) {
       if (outputFile.empty()) Fail("no output file for PDF");
       target = outputFile;
-      printer.setOutputFileName(QString::fromStdString(target + ".partial"));
+      try {
+        work = std::make_unique<host::WorkFile>(target);
+      } catch (const host::Error& error) {
+        Fail("cannot write " + target + ": " + error.Description());
+      }
+      printer.setOutputFileName(QFile::decodeName(work->Path().c_str()));
     } else {
       spool = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/gridkit-print-XXXXXX.pdf");
       if (!spool->open())
@@ -199,8 +226,7 @@ struct QtPrinter::State {
     const bool writable = probe.open(QIODevice::WriteOnly);
     probe.close();
     if (!writable || !painter.begin(&printer)) {
-      std::error_code ignored;
-      if (pdf) fs::remove(partial, ignored);
+      work.reset();
       spool.reset();
       Fail(pdf ? "cannot write " + target : name + ": cannot write the spool file");
     }
@@ -235,8 +261,7 @@ struct QtPrinter::State {
     // what keeps the document from the printer or the output file.
     printer.abort();
     CloseDocument();
-    std::error_code ignored;
-    fs::remove(partial, ignored);
+    work.reset();
     spool.reset();
   }
 };
@@ -371,15 +396,16 @@ void QtPrinter::EndDoc() {
   if (!s.open) return;
   s.CloseDocument();
   if (s.pdf) {
-    std::error_code error;
-    fs::rename(s.partial, FilePath(QString::fromStdString(s.target)), error);
-    if (error) {
-      std::error_code ignored;
-      fs::remove(s.partial, ignored);
-      Fail("cannot write " + s.target + ": " + error.message());
+    const std::unique_ptr<host::WorkFile> work = std::move(s.work);
+    try {
+      work->Commit([&](const std::string& path) { CheckCompletePdf(path, s.target); });
+    } catch (const host::Error& error) {
+      if (error.Number() == host::err::kPrinter) throw;
+      Fail("cannot write " + s.target + ": " + error.Description());
     }
   } else {
     const std::unique_ptr<QTemporaryFile> spool = std::move(s.spool);
+    CheckCompletePdf(s.partial.string(), s.name + "'s spool file");
     SubmitToCups(s.name, s.partial.string(), s.Portrait().pageSize());
   }
 }

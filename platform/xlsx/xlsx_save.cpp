@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "gridkit/host/error.h"
+#include "gridkit/host/file/work_file.h"
 #include "gridkit/host/text/utf8.h"
 #include "gridkit/platform/xlsx/cell_text.h"
 #include "gridkit/platform/xlsx/classic_numbers.h"
@@ -30,7 +32,7 @@ std::string SheetNameForFile(const std::string& name) {
 }
 
 host::Error SaveError(const std::string& path, const std::string& why, int savedErrno) {
-  const int32_t number = savedErrno == ENOSPC ? host::err::kDiskFull : host::err::kPathFileAccess;
+  const int32_t number = host::WriteErrorNumber(savedErrno);
   return host::Error(number, host::StandardErrorText(number) + " (" + path + ": " + why + ")");
 }
 
@@ -96,28 +98,49 @@ void WriteSheet(lxw_workbook* book, const host::WorksheetModel& sheet, XlsxForma
   }
 }
 
+// A complete zip file ends with its end-of-central-directory record, and the
+// directory it names ends where that record begins: a file cut short by a
+// full disk or a size limit does not.
+void CheckCompleteZip(const std::string& path, const std::string& target) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+  constexpr std::streamoff kRecord = 22;  // without a comment, as libxlsxwriter writes it
+  unsigned char record[kRecord] = {};
+  if (size >= kRecord) {
+    file.seekg(size - kRecord);
+    file.read(reinterpret_cast<char*>(record), kRecord);
+  }
+  auto at = [&](int i, int bytes) {
+    uint32_t value = 0;
+    for (int k = bytes - 1; k >= 0; --k)
+      value = (value << 8) | record[i + k];
+    return static_cast<std::streamoff>(value);
+  };
+  const bool complete =
+      file && size >= kRecord && at(0, 4) == 0x06054b50 && at(16, 4) + at(12, 4) == size - kRecord;
+  if (!complete) {
+    throw host::Error(host::err::kPathFileAccess,
+                      host::StandardErrorText(host::err::kPathFileAccess) + " (" + target +
+                          ": the workbook was not written completely)");
+  }
+}
+
 }  // namespace
 
 size_t SaveWorkbookAsXlsx(const host::WorkbookModel& book, const std::string& path) {
   const ClassicNumbers classicNumbers;
-  // Written beside the target and renamed into place when complete, so that
-  // a failed save leaves nothing under the target's name.
-  const std::string partial = path + ".partial-" + std::to_string(getpid());
-  // Claim the partial file first: an unwritable folder is then reported here
-  // rather than by the library's own message on standard error.
-  if (std::FILE* claim = std::fopen(partial.c_str(), "wb")) {
-    std::fclose(claim);
-  } else {
-    const int claimErrno = errno;
-    throw SaveError(path, std::strerror(claimErrno), claimErrno);
-  }
+  // Written beside the target under a name of its own and renamed into place
+  // when complete: a failed save leaves the target as it was.
+  host::WorkFile work(path);
+  const std::string folder = work.Folder();
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
-  lxw_workbook* out = workbook_new_opt(partial.c_str(), &options);
-  if (out == nullptr) {
-    std::remove(partial.c_str());
-    throw SaveError(path, "cannot start the workbook", errno);
-  }
+  // The library's temporary sheet files go to the target's own file system,
+  // so that a full disk shows in the save rather than in a garbled file.
+  options.tmpdir = const_cast<char*>(folder.c_str());
+  errno = 0;
+  lxw_workbook* out = workbook_new_opt(work.Path().c_str(), &options);
+  if (out == nullptr) throw host::WriteError(path, errno);
 
   size_t formatsMade = 0;
   try {
@@ -129,21 +152,13 @@ size_t SaveWorkbookAsXlsx(const host::WorkbookModel& book, const std::string& pa
     }
   } catch (...) {
     workbook_close(out);
-    std::remove(partial.c_str());
     throw;
   }
   errno = 0;
   const lxw_error closed = workbook_close(out);
   const int closeErrno = errno;
-  if (closed != LXW_NO_ERROR) {
-    std::remove(partial.c_str());
-    throw SaveError(path, lxw_strerror(closed), closeErrno);
-  }
-  if (std::rename(partial.c_str(), path.c_str()) != 0) {
-    const int renameErrno = errno;
-    std::remove(partial.c_str());
-    throw SaveError(path, std::strerror(renameErrno), renameErrno);
-  }
+  if (closed != LXW_NO_ERROR) throw SaveError(path, lxw_strerror(closed), closeErrno);
+  work.Commit([&](const std::string& written) { CheckCompleteZip(written, path); });
   return formatsMade;
 }
 

@@ -223,7 +223,9 @@ class Failures(PrintTestCase):
                 result = cli.run("print", "--grid", self.grid(grid), *options,
                                  stdin=subprocess.DEVNULL)
                 self.assertEqual(result.returncode, 1, result.stderr)
-                self.assertEqual(result.stderr.splitlines()[-1], message)
+                # The printer's own failures go on with the system's reason.
+                self.assertTrue(result.stderr.splitlines()[-1].startswith(message),
+                                result.stderr)
                 self.assertEqual(result.stdout, "")
                 self.assertNoPdf()
 

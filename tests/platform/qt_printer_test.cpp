@@ -448,13 +448,13 @@ TEST_F(QtPrinterTest, ReportsWhyAPdfCannotBeWritten) {
   }
   EXPECT_TRUE(Files().empty());
 
-  // The finished document cannot take the place of a folder.
+  // A document never takes the place of a folder: it is refused before
+  // anything is drawn.
   const fs::path folder = dir_ / "folder.pdf";
   fs::create_directory(folder);
   pdf_->setOutputFile(folder.string());
-  pdf_->Print("x");
   try {
-    pdf_->EndDoc();
+    pdf_->Print("x");
     ADD_FAILURE() << "no error for a folder as the output file";
   } catch (const host::Error& error) {
     EXPECT_EQ(error.Number(), host::err::kPrinter);

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "gridkit/host/error.h"
 #include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "support/error_of.h"
 
 namespace gridkit {
 namespace {
@@ -136,18 +141,56 @@ TEST_F(XlsxSaveTest, AFolderAsTargetRaisesAndKeepsTheFolder) {
   EXPECT_EQ(FilesInDir(), std::vector<std::string>{"taken"});
 }
 
-TEST_F(XlsxSaveTest, AFullDiskRaisesDiskFullAndLeavesNoFile) {
-  Sheet().Range("A1").setFormulaR1C1("x");
+// A file-size limit stands for a full disk: the writes fail part-way.
+TEST_F(XlsxSaveTest, AWriteThatFailsPartWayRaisesAndKeepsTheOldFile) {
+  for (int32_t r = 1; r <= 2000; ++r)
+    host::Range(Sheet(), host::CellArea::Cell(r, 1)).setFormulaR1C1("row " + std::to_string(r));
   const fs::path target = dir_ / "out.xlsx";
-  // The partial file the save writes first leads to a device that is always full.
-  fs::create_symlink("/dev/full", target.string() + ".partial-" + std::to_string(getpid()));
+  std::ofstream(target) << "the previous workbook";
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit limited = old;
+  limited.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &limited);
+  int32_t number = 0;
+  std::string description;
   try {
     platform::SaveWorkbookAsXlsx(*book_, target);
-    FAIL() << "the save did not fail";
   } catch (const host::Error& error) {
-    EXPECT_EQ(error.Number(), host::err::kDiskFull) << error.Description();
+    number = error.Number();
+    description = error.Description();
   }
-  EXPECT_TRUE(FilesInDir().empty());
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(number, host::err::kDiskFull) << description;
+  std::ifstream kept(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the previous workbook");
+  EXPECT_EQ(FilesInDir(), std::vector<std::string>{"out.xlsx"}) << "no work file is left";
+}
+
+TEST_F(XlsxSaveTest, ATargetThatIsNoRegularFileIsRefusedAndKept) {
+  Sheet().Range("A1").setFormulaR1C1("x");
+  const fs::path fifo = dir_ / "pipe.xlsx";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(test_support::ErrorOf([&] { platform::SaveWorkbookAsXlsx(*book_, fifo); }),
+            host::err::kPathFileAccess);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(FilesInDir(), std::vector<std::string>{"pipe.xlsx"});
+}
+
+TEST_F(XlsxSaveTest, FilesNamedLikeAnEarlierWorkFileAreLeftAlone) {
+  Sheet().Range("A1").setFormulaR1C1("x");
+  const fs::path target = dir_ / "out.xlsx";
+  const fs::path mine = dir_ / "out.xlsx.partial";
+  const fs::path elsewhere = dir_ / "elsewhere";
+  std::ofstream(mine) << "mine";
+  std::ofstream(elsewhere) << "untouched";
+  fs::create_symlink(elsewhere, target.string() + ".partial-" + std::to_string(getpid()));
+  platform::SaveWorkbookAsXlsx(*book_, target);
+  std::ifstream a(mine), b(elsewhere);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), "mine");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(b), {}), "untouched");
 }
 
 TEST_F(XlsxSaveTest, ShowingTheApplicationSavesItsNewestWorkbook) {
