@@ -244,7 +244,10 @@ struct QtPrinter::State {
     } else if (!pageBegun) {
       // Qt's PDF engine takes a new layout for the page that newPage begins.
       printer.setPageLayout(Layout());
-      if (!printer.newPage()) Fail("cannot begin page " + std::to_string(page));
+      // Qt refuses a new page once a write of the document failed.
+      if (!printer.newPage()) {
+        Fail("cannot write " + target + ": cannot begin page " + std::to_string(page));
+      }
       pageBegun = true;
     }
   }

@@ -15,6 +15,7 @@
 #include "gridkit/host/text/utf8.h"
 #include "gridkit/platform/xlsx/cell_text.h"
 #include "gridkit/platform/xlsx/classic_numbers.h"
+#include "gridkit/platform/xlsx/workbook_check.h"
 #include "gridkit/platform/xlsx/xlsx_format_cache.h"
 
 namespace gridkit::platform {
@@ -98,33 +99,6 @@ void WriteSheet(lxw_workbook* book, const host::WorksheetModel& sheet, XlsxForma
   }
 }
 
-// A complete zip file ends with its end-of-central-directory record, and the
-// directory it names ends where that record begins: a file cut short by a
-// full disk or a size limit does not.
-void CheckCompleteZip(const std::string& path, const std::string& target) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
-  constexpr std::streamoff kRecord = 22;  // without a comment, as libxlsxwriter writes it
-  unsigned char record[kRecord] = {};
-  if (size >= kRecord) {
-    file.seekg(size - kRecord);
-    file.read(reinterpret_cast<char*>(record), kRecord);
-  }
-  auto at = [&](int i, int bytes) {
-    uint32_t value = 0;
-    for (int k = bytes - 1; k >= 0; --k)
-      value = (value << 8) | record[i + k];
-    return static_cast<std::streamoff>(value);
-  };
-  const bool complete =
-      file && size >= kRecord && at(0, 4) == 0x06054b50 && at(16, 4) + at(12, 4) == size - kRecord;
-  if (!complete) {
-    throw host::Error(host::err::kPathFileAccess,
-                      host::StandardErrorText(host::err::kPathFileAccess) + " (" + target +
-                          ": the workbook was not written completely)");
-  }
-}
-
 }  // namespace
 
 size_t SaveWorkbookAsXlsx(const host::WorkbookModel& book, const std::string& path) {
@@ -158,7 +132,7 @@ size_t SaveWorkbookAsXlsx(const host::WorkbookModel& book, const std::string& pa
   const lxw_error closed = workbook_close(out);
   const int closeErrno = errno;
   if (closed != LXW_NO_ERROR) throw SaveError(path, lxw_strerror(closed), closeErrno);
-  work.Commit([&](const std::string& written) { CheckCompleteZip(written, path); });
+  work.Commit([&](const std::string& written) { CheckCompleteWorkbook(written, path); });
   return formatsMade;
 }
 
