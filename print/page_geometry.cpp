@@ -14,10 +14,32 @@ constexpr std::string_view kTooWide =
 constexpr std::string_view kStillTooWide =
     "Document width is exceeding, After setting in landscape. Do you want to continue?";
 constexpr int16_t kFillStyle = 5;
+// The largest type the office applications set; the heads are two points
+// larger still.
+constexpr int32_t kLargestFontSize = 1638;
 
 }  // namespace
 
+// Margins or type so large that no line fits would print page after empty
+// page: the job ends with the reason instead.
+void ReportJob::CheckRoom() const {
+  if (state_.PrintWidth < state_.CharWidth ||
+      state_.PageHeight < 2 * state_.MTop + 2 * state_.CharHeight) {
+    throw host::Error(host::err::kInvalidPropertyValue,
+                      "The margins (" + std::to_string(options_.LeftMargin) + " characters, " +
+                          std::to_string(options_.TopMargin) +
+                          " lines) leave no room on the page "
+                          "for the report in " +
+                          std::to_string(base_) + "-point type");
+  }
+}
+
 void ReportJob::SetUpPage() {
+  if (base_ > kLargestFontSize) {
+    throw host::Error(host::err::kInvalidPropertyValue,
+                      "The font size of " + std::to_string(base_) + " points is larger than " +
+                          std::to_string(kLargestFontSize));
+  }
   state_.MLeft = options_.LeftMargin > 2 ? options_.LeftMargin : 2;
   state_.MTop = options_.TopMargin > 2 ? options_.TopMargin : 2;
   state_.LineGap = 0.1;
@@ -29,6 +51,7 @@ void ReportJob::SetUpPage() {
   state_.CharHeight = printer_.TextHeight("W");
   state_.PageHeight = printer_.ScaleHeight();
   state_.PrintWidth = printer_.ScaleWidth() - 2 * state_.MLeft;
+  CheckRoom();
 }
 
 void ReportJob::LayOutColumns(int32_t count, const host::HostForm* form,
@@ -72,6 +95,7 @@ bool ReportJob::CheckWidth() {
   printer_.setOrientation(host::printer::kLandscape);
   state_.PageHeight = printer_.ScaleHeight();
   state_.PrintWidth = printer_.ScaleWidth() - 2 * state_.MLeft;
+  CheckRoom();
   if (!(rounded > state_.PrintWidth)) return true;
   return services_.messages.Show(std::string(kStillTooWide), host::MsgButtons::YesNo,
                                  host::MsgIcon::Question, {}) == host::MsgResult::Yes;

@@ -45,6 +45,9 @@ class ReportJob {
   // False when the user declined a report wider than the paper.
   bool CheckWidth();
   // After a row and its rule: the footer's reserve is reached.
+  // Raises "Invalid property value" when the margins leave no line on the
+  // page in the base type.
+  void CheckRoom() const;
   bool PageFull() const;
 
   // Output primitives; none of them moves CurX or CurY.

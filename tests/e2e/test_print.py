@@ -214,6 +214,10 @@ class Failures(PrintTestCase):
             "only fixed rows": (["--printer", "PDF", "--pdf", self.path("report.pdf")],
                                 {"rows": 2, "fixedRows": 2, "cells": [["A", "B"], ["C", "D"]]},
                                 "gridkit: There is no Data on the grid"),
+            "a top margin without room": (
+                ["--printer", "PDF", "--pdf", self.path("report.pdf"), "--top-margin",
+                 "2147483647"], long_grid(),
+                "gridkit: The margins (2 characters, 2147483647 lines) leave no room on the page"),
             "PDF in a missing folder": (
                 ["--printer", "PDF", "--pdf", self.path("missing/report.pdf")], long_grid(),
                 "gridkit: Printer error: cannot write " + self.path("missing/report.pdf")),

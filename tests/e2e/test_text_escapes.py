@@ -43,5 +43,36 @@ class Escapes(cli.CliTestCase):
             self.assertEqual(list(csv.reader(f)), TEXTS)
 
 
+class NulCharacters(cli.CliTestCase):
+    """A NUL inside a text, from any source, keeps the rest of the text."""
+
+    def values(self, *args):
+        out = self.path("nul.xlsx")
+        result = cli.run("excel", *args, "--out", out)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        sheet = cli.openpyxl.load_workbook(out).active
+        return [unescape(c.value) for c in sheet["A"] if c.value is not None]
+
+    def test_json_csv_and_sqlite(self):
+        grid = self.path("grid.json")
+        with open(grid, "w") as f:
+            json.dump({"cells": [["Name"], ["a\u0000b tail"]]}, f)
+        self.assertEqual(self.values("--grid", grid)[1], "a\x00b tail")
+
+        csv_path = self.path("nul.csv")
+        with open(csv_path, "wb") as f:
+            f.write(b"Name\nc\x00d tail\n")
+        self.assertEqual(self.values("--csv", csv_path)[1], "c\x00d tail")
+
+        import sqlite3
+        db = self.path("nul.db")
+        with sqlite3.connect(db) as con:
+            con.execute("create table t (name text)")
+            con.execute("insert into t values ('e' || char(0) || 'f tail')")
+        con.close()
+        self.assertEqual(self.values("--sqlite", db, "--query", "select name from t")[1],
+                         "e\x00f tail")
+
+
 if __name__ == "__main__":
     cli.main()

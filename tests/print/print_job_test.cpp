@@ -143,3 +143,34 @@ TEST_F(PrintJobTest, EveryJobSetsItsStateAgain) {
 
 }  // namespace
 }  // namespace gridkit::print::test
+
+namespace gridkit::print::test {
+namespace {
+
+// Margins or type with no room for a line would print empty pages without
+// end: the job ends with the reason, before any document.
+TEST_F(PrintJobTest, OptionsThatLeaveNoRoomOnThePageEndTheJob) {
+  struct Case {
+    int32_t left;
+    int32_t top;
+    int32_t size;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {2, 2147483647, 8, "The margins (2 characters, 2147483647 lines) leave no room"},
+      {2147483647, 2, 8, "The margins (2147483647 characters, 2 lines) leave no room"},
+      {2, 2, 2147483647, "The font size of 2147483647 points is larger than 1638"},
+      {2, 2, 1638, "leave no room on the page for the report in 1638-point type"},
+  };
+  for (const Case& c : cases) {
+    options.LeftMargin = c.left;
+    options.TopMargin = c.top;
+    options.LngFontSize = c.size;
+    const std::string result = Print();
+    EXPECT_NE(result.find(c.reason), std::string::npos) << result;
+    EXPECT_TRUE(office->Documents().empty()) << c.reason;
+  }
+}
+
+}  // namespace
+}  // namespace gridkit::print::test
