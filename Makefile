@@ -3,7 +3,10 @@ BUILD_DIR ?= build
 SANITIZE ?= OFF
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build test demo bench format clean
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps configure build test demo bench fuzz format clean
 
 deps:
 	@scripts/install-deps
@@ -22,6 +25,12 @@ demo: build
 
 bench: build
 	@$(BUILD_DIR)/bench/gridkit_bench
+
+# Each harness runs for FUZZ_SECONDS on a copy of its seed corpus.
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDKIT_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) --target fuzz_all
+	@scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -28,7 +28,7 @@ host::FlexGridModel LoadGridCsv(const std::string& path, const std::string& enco
   if (reader.EndedInQuotes()) {
     throw InputError(path + ": a quoted field is not closed before the end of the file");
   }
-  return GridFromTable(std::move(records));
+  return GridFromTable(std::move(records), path);
 }
 
 }  // namespace gridkit::cli

@@ -10,6 +10,8 @@
 
 namespace gridkit::cli {
 
-host::FlexGridModel GridFromTable(std::vector<std::vector<std::string>> records);
+// Raises InputError, naming source, for a grid of more cells than gridkit reads.
+host::FlexGridModel GridFromTable(std::vector<std::vector<std::string>> records,
+                                  const std::string& source);
 
 }  // namespace gridkit::cli

@@ -74,6 +74,7 @@ class GridJsonReader {
     const int32_t cols = Count(doc, "cols", cellCols);
     CheckGridRows(rows, path_);
     CheckGridCols(cols, path_);
+    CheckGridCells(rows, cols, path_);
     if (cellRows > static_cast<size_t>(rows)) {
       Fail("cells has " + std::to_string(cellRows) + " rows, more than rows (" +
            std::to_string(rows) + ")");

@@ -22,7 +22,7 @@ host::FlexGridModel LoadGridSqlite(const std::string& databasePath, const std::s
   records.push_back(std::move(table.fieldNames));
   for (auto& row : table.rows)
     records.push_back(std::move(row));
-  return GridFromTable(std::move(records));
+  return GridFromTable(std::move(records), databasePath);
 }
 
 }  // namespace gridkit::cli

@@ -18,4 +18,12 @@ void CheckGridCols(int64_t cols, const std::string& source) {
   }
 }
 
+void CheckGridCells(int64_t rows, int64_t cols, const std::string& source) {
+  if (rows * cols > kMostGridCells) {
+    throw InputError(source + ": a grid of " + std::to_string(rows) + " rows by " +
+                     std::to_string(cols) + " columns is more than " +
+                     std::to_string(kMostGridCells) + " cells, the most gridkit reads");
+  }
+}
+
 }  // namespace gridkit::cli

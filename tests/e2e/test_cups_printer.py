@@ -1,0 +1,105 @@
+"""A report printed by name to a real CUPS queue (GridkitPDF, a cups-pdf
+printer that scripts/start-cups adds): the queue is listed, the job's PDF
+arrives and shows the report, and a job that stops after its document began
+(and is abandoned) prints nothing. Skipped where CUPS does not run, except
+in CI, which starts it.
+
+cups-pdf prints through Ghostscript, whose fonts keep no text to extract:
+the page is compared, rendered, with the same report on the built-in PDF
+printer (lines of type, and ink within a fifth)."""
+
+import glob
+import os
+import subprocess
+import time
+
+import gridkit_cli as cli
+
+QUEUE = "GridkitPDF"
+OUTPUT = os.path.expanduser("~/PDF")
+
+
+def queue_ready():
+    return subprocess.run(["lpstat", "-p", QUEUE], capture_output=True).returncode == 0
+
+
+def pdfs():
+    """The PDFs cups-pdf wrote, with when: it names a file after the job's
+    title, so a later job may write the same name again."""
+    return {(path, os.stat(path).st_mtime_ns) for path in glob.glob(os.path.join(OUTPUT, "*.pdf"))}
+
+
+def signature(pdf):
+    """Per page: the lines of type and the dark pixels, rendered at 40 dpi."""
+    prefix = pdf + "-page"
+    subprocess.run(["pdftoppm", "-r", "40", "-gray", pdf, prefix], check=True,
+                   capture_output=True, timeout=60)
+    pages = []
+    for path in sorted(glob.glob(prefix + "-*.pgm")):
+        with open(path, "rb") as f:
+            data = f.read()
+        width, height = map(int, data.split(b"\n", 3)[1].split())
+        pixels = data[-width * height:]
+        rows = [sum(1 for x in pixels[r * width:(r + 1) * width] if x < 128)
+                for r in range(height)]
+        lines = sum(1 for r in range(height) if rows[r] and (r == 0 or not rows[r - 1]))
+        pages.append((lines, sum(rows)))
+        os.remove(path)
+    return pages
+
+
+def jobs_pending():
+    return subprocess.run(["lpstat", "-o", QUEUE], capture_output=True, text=True).stdout.strip()
+
+
+class CupsPrinter(cli.CliTestCase):
+    def setUp(self):
+        super().setUp()
+        if not queue_ready():
+            if os.environ.get("CI") == "true":
+                self.fail(f"the CUPS queue {QUEUE} is missing: .ci/run starts it")
+            self.skipTest(f"no CUPS queue {QUEUE} (scripts/start-cups adds it, as root)")
+
+    def print_report(self, *options, printer=QUEUE):
+        return cli.run("print", "--grid", cli.fixture("small.json"), "--printer", printer,
+                       "--page-head1", "Printed through CUPS", "--no-print-date", *options)
+
+    def wait_for_new_pdf(self, before, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            new = pdfs() - before
+            if new and not jobs_pending():
+                return new
+            time.sleep(0.2)
+        return pdfs() - before
+
+    def test_the_queue_is_listed(self):
+        result = cli.run("printers")
+        self.assertEqual(result.returncode, 0)
+        self.assertIn(QUEUE, result.stdout.splitlines())
+
+    def test_a_report_arrives_as_a_pdf(self):
+        before = pdfs()
+        result = self.print_report()
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        new = self.wait_for_new_pdf(before, 60)
+        self.assertEqual(len(new), 1, "the job's PDF did not arrive")
+        direct = self.path("direct.pdf")
+        self.assertEqual(self.print_report("--pdf", direct, printer="PDF").returncode, 0)
+        printed, expected = signature(new.pop()[0]), signature(direct)
+        self.assertEqual([lines for lines, _ in printed], [lines for lines, _ in expected])
+        for (_, ink), (_, expected_ink) in zip(printed, expected):
+            self.assertLess(abs(ink - expected_ink), expected_ink / 5, (printed, expected))
+
+    def test_an_abandoned_job_prints_nothing(self):
+        before = pdfs()
+        # A group column outside the grid stops the job after its document
+        # began: the document is abandoned.
+        result = self.print_report("--gp-head-diff-by", "bold", "--gp-head-col", "99")
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(self.wait_for_new_pdf(before, 5), set())
+        self.assertEqual(jobs_pending(), "")
+
+
+if __name__ == "__main__":
+    cli.main()

@@ -1,0 +1,18 @@
+// A JSON grid description from any text: a grid, or an input error that
+// names the file.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "cli_errors.h"
+#include "grid_json_loader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  try {
+    (void)gridkit::cli::ReadGridJson(text, "fuzz.json");
+  } catch (const gridkit::cli::InputError& error) {
+    if (std::string_view(error.what()).rfind("fuzz.json: ", 0) != 0) __builtin_trap();
+  }
+  return 0;
+}
