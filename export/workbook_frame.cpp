@@ -54,22 +54,16 @@ host::Range WorkbookFrame::WholeColumn(int32_t code) {
 }
 
 void WorkbookFrame::ReportCuts(int64_t sourceRows, int64_t sourceCols) {
-  if (rowsCut) {
+  auto report = [this](int64_t count, int64_t limit, const std::string& what) {
     Step([&] {
       throw host::Error(host::err::kApplicationDefined,
-                        "The grid's " + std::to_string(sourceRows) + " rows do not fit in the " +
-                            std::to_string(host::kLastSheetRow) +
-                            " rows of a sheet; the rows beyond are left out");
+                        "The grid's " + std::to_string(count) + " " + what + " do not fit in the " +
+                            std::to_string(limit) + " " + what + " of a sheet; the " + what +
+                            " beyond are left out");
     });
-  }
-  if (columnsCut) {
-    Step([&] {
-      throw host::Error(host::err::kApplicationDefined,
-                        "The grid's " + std::to_string(sourceCols) + " columns do not fit in the " +
-                            std::to_string(host::kLastSheetColumn) +
-                            " columns of a sheet; the columns beyond are left out");
-    });
-  }
+  };
+  if (rowsCut) report(sourceRows, host::kLastSheetRow, "rows");
+  if (columnsCut) report(sourceCols, host::kLastSheetColumn, "columns");
 }
 
 void WorkbookFrame::Run(std::string_view head1, std::string_view head2, const Walk& walk,
