@@ -29,9 +29,7 @@ int Register(const std::string& path) {
   if (path.size() >= kMostPath) return -1;
   for (size_t i = 0; i < workFiles.size(); ++i) {
     bool expected = false;
-    if (workFiles[i].used.load() || !workFiles[i].used.compare_exchange_strong(expected, true)) {
-      continue;
-    }
+    if (!workFiles[i].used.compare_exchange_strong(expected, true)) continue;
     std::memcpy(workFiles[i].path, path.c_str(), path.size() + 1);
     return static_cast<int>(i);
   }

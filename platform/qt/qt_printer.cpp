@@ -19,7 +19,6 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -132,7 +131,6 @@ struct QtPrinter::State {
   bool pageBegun = false;
   int16_t page = 1;
   std::string target;
-  fs::path partial;
   // The PDF printer's file, renamed onto its target when complete; a
   // machine printer's spool file.
   std::unique_ptr<host::WorkFile> work;
@@ -218,7 +216,6 @@ struct QtPrinter::State {
       target = name;
       printer.setOutputFileName(spool->fileName());
     }
-    partial = FilePath(printer.outputFileName());
     printer.setPageLayout(Layout());
     // Tried first, so that a file that cannot be written fails here rather
     // than through the painter's own warning on stderr.
@@ -408,8 +405,9 @@ void QtPrinter::EndDoc() {
     }
   } else {
     const std::unique_ptr<QTemporaryFile> spool = std::move(s.spool);
-    CheckCompletePdf(s.partial.string(), s.name + "'s spool file");
-    SubmitToCups(s.name, s.partial.string(), s.Portrait().pageSize());
+    const std::string spoolPath = FilePath(spool->fileName()).string();
+    CheckCompletePdf(spoolPath, s.name + "'s spool file");
+    SubmitToCups(s.name, spoolPath, s.Portrait().pageSize());
   }
 }
 

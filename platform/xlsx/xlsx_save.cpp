@@ -1,13 +1,10 @@
 #include "gridkit/platform/xlsx/xlsx_save.h"
 
-#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "gridkit/host/error.h"
