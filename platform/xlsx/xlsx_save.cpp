@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gridkit/host/error.h"
+#include "gridkit/host/file/ending_signals_held.h"
 #include "gridkit/host/file/work_file.h"
 #include "gridkit/host/text/utf8.h"
 #include "gridkit/platform/xlsx/cell_text.h"
@@ -40,7 +41,12 @@ void Check(lxw_error result, const std::string& path) {
 
 void WriteSheet(lxw_workbook* book, const host::WorksheetModel& sheet, XlsxFormatCache& formats,
                 const std::string& path) {
-  lxw_worksheet* out = workbook_add_worksheet(book, SheetNameForFile(sheet.Name()).c_str());
+  lxw_worksheet* out = nullptr;
+  {
+    // The sheet's temporary file is created and unlinked inside this call.
+    const host::EndingSignalsHeld held;
+    out = workbook_add_worksheet(book, SheetNameForFile(sheet.Name()).c_str());
+  }
   if (out == nullptr) throw SaveError(path, "cannot add sheet " + sheet.Name(), 0);
 
   // Whole-column styles and fitted widths; an unfitted column keeps the
@@ -96,6 +102,13 @@ void WriteSheet(lxw_workbook* book, const host::WorksheetModel& sheet, XlsxForma
   }
 }
 
+// Each part is staged in a temporary file created and unlinked inside the
+// close; a Ctrl-C waits for the end of it.
+lxw_error CloseHeld(lxw_workbook* book) {
+  const host::EndingSignalsHeld held;
+  return workbook_close(book);
+}
+
 }  // namespace
 
 size_t SaveWorkbookAsXlsx(const host::WorkbookModel& book, const std::string& path) {
@@ -122,11 +135,11 @@ size_t SaveWorkbookAsXlsx(const host::WorkbookModel& book, const std::string& pa
       formatsMade = formats.FormatsMade();
     }
   } catch (...) {
-    workbook_close(out);
+    CloseHeld(out);
     throw;
   }
   errno = 0;
-  const lxw_error closed = workbook_close(out);
+  const lxw_error closed = CloseHeld(out);
   const int closeErrno = errno;
   if (closed != LXW_NO_ERROR) throw SaveError(path, lxw_strerror(closed), closeErrno);
   work.Commit([&](const std::string& written) { CheckCompleteWorkbook(written, path); });

@@ -6,6 +6,7 @@ never written through."""
 
 import glob
 import os
+import random
 import resource
 import shutil
 import signal
@@ -142,6 +143,24 @@ class WriteFaults(cli.CliTestCase):
         big_csv(csv, 200000)
         self.interrupt_while_writing(["excel", "--csv", csv, "--out", self.out("out.xlsx")],
                                      ".out.xlsx.gridkit-*")
+
+    def test_ctrl_c_at_any_moment_of_a_save_leaves_nothing_behind(self):
+        # The library stages parts in temporary files it creates and unlinks a
+        # moment later; a Ctrl-C in between must not leave one behind. The
+        # window is short, so the save is stopped at many moments.
+        csv = os.path.join(self.dir, "small.csv")
+        big_csv(csv, 3000)
+        target = self.out("out.xlsx")
+        rng = random.Random(7)
+        for _ in range(200):
+            process = subprocess.Popen([cli.GRIDKIT, "excel", "--csv", csv, "--out", target],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                       stdin=subprocess.DEVNULL)
+            time.sleep(rng.uniform(0, 0.08))
+            process.send_signal(signal.SIGINT)
+            process.wait(timeout=60)
+            left = [name for name in os.listdir(self.out_dir) if name != "out.xlsx"]
+            self.assertEqual(left, [])
 
     def test_ctrl_c_during_a_print_removes_the_work_file(self):
         csv = os.path.join(self.dir, "big.csv")
