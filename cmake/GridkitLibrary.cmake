@@ -23,6 +23,7 @@ set(GRIDKIT_PKGCONFIG_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/gridkit.pc.in)
 #   EXPORT_BASE NAME             export header gridkit/<name>_export.h, macro
 #                                GRIDKIT_<NAME>_EXPORT; made once per base
 #   DESCRIPTION TEXT             for the pkg-config file
+#   PC_REQUIRES ...              further pkg-config modules its headers need
 #   PUBLIC_LINK ... PRIVATE_LINK ... DEFINITIONS ...)
 #
 # Makes NAME_objects (the compiled code, which tests link to reach the
@@ -43,7 +44,7 @@ endfunction()
 
 function(gridkit_library name)
   cmake_parse_arguments(ARG "" "EXPORT_BASE;DESCRIPTION"
-                        "SOURCES;PUBLIC_HEADERS;PUBLIC_LINK;PRIVATE_LINK;DEFINITIONS" ${ARGN})
+                        "SOURCES;PUBLIC_HEADERS;PUBLIC_LINK;PRIVATE_LINK;DEFINITIONS;PC_REQUIRES" ${ARGN})
   gridkit_short_name(${name} short)
 
   add_library(${name}_objects OBJECT ${ARG_SOURCES})
@@ -85,7 +86,7 @@ function(gridkit_library name)
 
   # pkg-config: the package's own libraries it needs are its requirements.
   gridkit_pkgconfig_name(${name} pc_name)
-  set(requires "")
+  set(requires ${ARG_PC_REQUIRES})
   foreach(dependency IN LISTS ARG_PUBLIC_LINK)
     if(TARGET ${dependency} AND NOT dependency MATCHES "::")
       gridkit_pkgconfig_name(${dependency} dependency_pc)

@@ -3,12 +3,14 @@
 #include "cli_errors.h"
 #include "event_recorder.h"
 #include "gridkit/entry/feskadel/feskadel.h"
+#include "widget_recorder.h"
 
 namespace gridkit::cli {
 
 std::span<const CatalogueEntry> ControlCatalogue() {
   static constexpr CatalogueEntry kEntries[] = {
-      {"feskadel", "Feskadel1", &PlaceRecorded<entry::Feskadel>},
+      {"feskadel", "Feskadel1", &PlaceRecorded<entry::Feskadel>,
+       &PlaceRecordedWidget<entry::Feskadel>},
   };
   return kEntries;
 }

@@ -10,6 +10,7 @@
 #include "gridkit/host/control/headless_form.h"
 #include "gridkit/host/control/property_bag.h"
 #include "gridkit/host/control/user_control.h"
+#include "gridkit/platform/qtwidgets/control_host_widget.h"
 
 namespace gridkit::cli {
 
@@ -20,6 +21,9 @@ struct CatalogueEntry {
   // every event of the control recorded in log from the life cycle on.
   host::UserControl& (*place)(host::HeadlessForm& form, const std::string& siteName,
                               host::PropertyBag* saved, EventLog& log);
+  // The same on a real window: a control widget, child of parent.
+  qt::ControlHostWidget& (*placeWidget)(QWidget* parent, const std::string& siteName,
+                                        host::PropertyBag* saved, EventLog& log);
 };
 
 std::span<const CatalogueEntry> ControlCatalogue();

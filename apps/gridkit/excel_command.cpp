@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "grid_source.h"
 #include "invalid_text_warning.h"
+#include "lent_grid.h"
 #include "locale_choice.h"
 #include "stderr_message_box.h"
 #include "usage_text.h"
@@ -12,13 +13,14 @@
 namespace gridkit::cli {
 
 int RunExcelCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  const CommandOptions options(
-      args, {"grid", "csv", "encoding", "sqlite", "query", "head1", "head2", "locale", "out"});
+  const CommandOptions options(args, {"grid", "csv", "encoding", "sqlite", "query", "head1",
+                                      "head2", "locale", "out", "toolkit"});
   if (options.HelpAsked()) {
     out << UsageText();
     return kExitCompleted;
   }
   if (options.Get("out").empty()) throw UsageError("--out FILE.xlsx is required");
+  const Toolkit toolkit = ToolkitChosen(options);
 
   WorkbookExport request;
   request.regional = RegionalSettingsNamed(options.Get("locale"));
@@ -31,7 +33,8 @@ int RunExcelCommand(std::span<const std::string> args, std::ostream& out, std::o
   WarnOfInvalidText(request.head2, "--head2", err);
 
   StderrMessageBox messages(err);
-  ExportGridToWorkbook(grid, request, messages);
+  WithLentGrid(toolkit, grid,
+               [&](host::FlexGrid& lent) { ExportGridToWorkbook(lent, request, messages); });
   return messages.Count() == 0 ? kExitCompleted : kExitFailed;
 }
 

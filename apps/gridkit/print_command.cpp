@@ -3,6 +3,7 @@
 #include "cli_errors.h"
 #include "command_line.h"
 #include "grid_source.h"
+#include "lent_grid.h"
 #include "locale_choice.h"
 #include "report_flags.h"
 #include "report_print.h"
@@ -35,7 +36,8 @@ int RunPrintCommand(std::span<const std::string> args, AnswerInput input, std::o
                                 "total-diff-on",
                                 "left-margin",
                                 "top-margin",
-                                "font-size"},
+                                "font-size",
+                                "toolkit"},
                                {},
                                {"line-betn-col", "line-betn-row", "no-line-req-for-head",
                                 "no-line-on-page-break", "no-print-date"});
@@ -43,6 +45,7 @@ int RunPrintCommand(std::span<const std::string> args, AnswerInput input, std::o
     out << UsageText();
     return kExitCompleted;
   }
+  const Toolkit toolkit = ToolkitChosen(options);
   ReportPrint request;
   request.printer = options.Get("printer");
   if (request.printer.empty()) throw UsageError("--printer NAME is required");
@@ -59,7 +62,9 @@ int RunPrintCommand(std::span<const std::string> args, AnswerInput input, std::o
   host::FlexGridModel grid = LoadGridFromSource(options);
 
   AnsweringMessageBox questions(landscape, input, err);
-  const std::string result = PrintGridReport(grid, request, questions);
+  std::string result;
+  WithLentGrid(toolkit, grid,
+               [&](host::FlexGrid& lent) { result = PrintGridReport(lent, request, questions); });
   if (result.empty()) return kExitCompleted;
   err << "gridkit: " << result << "\n";
   return kExitFailed;

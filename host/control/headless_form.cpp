@@ -284,7 +284,35 @@ void HeadlessForm::FocusControl(std::string_view name) {
   });
 }
 
+bool HeadlessForm::FocusAway() {
+  bool left = true;
+  AsThePerson([&] {
+    // What takes the focus is the host's own: it asks for validation.
+    if (focused_.box && !focused_.box->DeliverValidate()) {
+      left = false;
+      return;
+    }
+    MoveFocus({});
+  });
+  return left;
+}
+
+void HeadlessForm::Remove(std::string_view name) {
+  const auto named = std::find_if(entries_.begin(), entries_.end(),
+                                  [&](const Entry& entry) { return entry.name == name; });
+  if (named == entries_.end()) throw Error::Standard(err::kSubscriptOutOfRange);
+  if (focused_.site == named->site.get() ||
+      (named->ownBox && focused_.box == named->ownBox.get())) {
+    focused_ = {};
+  }
+  entries_.erase(named);
+}
+
 void HeadlessForm::Tab(bool backwards) {
+  if (tabNavigator) {
+    AsThePerson([&] { tabNavigator(backwards); });
+    return;
+  }
   AsThePerson([&] {
     const std::vector<Target> order = TabOrder();
     if (order.empty()) return;

@@ -98,6 +98,18 @@ class GRIDKIT_HOST_EXPORT HeadlessForm {
   // Runs the keys queued by code that ran outside the form's calls.
   void DoEvents();
 
+  // The person moves the focus to something of the host's own, outside the
+  // form's controls: the box being left validates, then loses the focus.
+  // False when its Validate cancelled and the focus stays.
+  bool FocusAway();
+  // When set, Tab (the key, or a queued "{Tab}") asks the host's own focus
+  // chain to move the focus on, instead of the form's tab order: the host
+  // then reports where the focus went through Focus, FocusControl or
+  // FocusAway.
+  std::function<void(bool backwards)> tabNavigator;
+  // Takes a control off the form: it loses the focus without events, and
+  // its site and constituents go with it.
+  void Remove(std::string_view name);
   // The person clicks into a box, into a control (its first box that can
   // take the focus, else its surface), or presses Tab (Shift+Tab backwards).
   void Focus(TextBoxModel& box);

@@ -52,6 +52,8 @@ class GRIDKIT_HOST_EXPORT HeadlessSite : public ControlSite {
   LabelModel* LabelNamed(std::string_view name) const;
   ShapeModel* ShapeNamed(std::string_view name) const;
   const std::vector<TextBoxModel*>& TextBoxes() const { return textBoxes_; }
+  std::vector<LabelModel*> Labels() const { return ModelsOf(labels_); }
+  std::vector<ShapeModel*> Shapes() const { return ModelsOf(shapes_); }
 
   // The names given to PropertyChanged since the last ClearDirty, in order.
   const std::vector<std::string>& ChangedProperties() const { return changed_; }
@@ -70,6 +72,14 @@ class GRIDKIT_HOST_EXPORT HeadlessSite : public ControlSite {
       if (item.name == name) return item.model.get();
     }
     return nullptr;
+  }
+
+  template <class Model>
+  static std::vector<Model*> ModelsOf(const std::vector<Named<Model>>& all) {
+    std::vector<Model*> models;
+    for (const Named<Model>& item : all)
+      models.push_back(item.model.get());
+    return models;
   }
 
   HeadlessForm& form_;

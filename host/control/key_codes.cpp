@@ -91,6 +91,15 @@ Keystroke KeyForCharacter(char32_t c) {
   return {key::kPacket, 0, c};
 }
 
+char32_t PlainCharacterOf(int16_t keyCode) {
+  if (keyCode >= 'A' && keyCode <= 'Z') return static_cast<char32_t>(keyCode + 0x20);
+  if ((keyCode >= '0' && keyCode <= '9') || keyCode == ' ') return static_cast<char32_t>(keyCode);
+  for (const SymbolKey& k : kSymbolKeys) {
+    if (k.code == keyCode) return static_cast<char32_t>(k.plain);
+  }
+  return 0;
+}
+
 std::optional<Keystroke> BracedKey(std::string_view inside) {
   size_t i = 0;
   if (!inside.empty()) {

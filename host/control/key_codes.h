@@ -59,6 +59,11 @@ GRIDKIT_HOST_EXPORT Keystroke WithModifiers(Keystroke key, int16_t modifiers);
 // capital's code, Shift for capitals and the shifted symbols.
 GRIDKIT_HOST_EXPORT Keystroke KeyForCharacter(char32_t c);
 
+// The character the key types without modifiers on a US keyboard (letters
+// in lower case, digits, space, the symbol keys); 0 for a key that types
+// none of these.
+GRIDKIT_HOST_EXPORT char32_t PlainCharacterOf(int16_t keyCode);
+
 // A key by its SendKeys name ("home", "RIGHT", "Tab", "bs", "F5" ...; case is
 // ignored), or the single character inside braces ("{.}", "{+}", "{{}").
 GRIDKIT_HOST_EXPORT std::optional<Keystroke> BracedKey(std::string_view inside);

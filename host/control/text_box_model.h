@@ -85,14 +85,15 @@ class GRIDKIT_HOST_EXPORT TextBoxModel : public TextBox {
   Clipboard* clipboard = nullptr;
   int RefreshCount() const { return refreshCount_; }
 
+  // The fixed end of the selection; the caret is its other end.
+  int32_t SelectionAnchor() const;
+
  private:
   int32_t Length() const;
   // Replaces count characters at start, leaves the caret at caret with
   // nothing selected and raises Change when the text differs.
   void Replace(int32_t start, int32_t count, const std::string& insert, int32_t caret);
   void ApplyCode(int16_t code, char32_t character);
-  // The fixed end of the selection; the caret is its other end.
-  int32_t SelectionAnchor() const;
   void SelectTo(int32_t active);
   void Copy();
   void Paste();

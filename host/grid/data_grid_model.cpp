@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gridkit/host/error.h"
+#include "gridkit/host/grid/grid_errors.h"
 
 namespace gridkit::host {
 
@@ -23,18 +24,18 @@ int32_t DataGridModel::VisibleRows() const {
 }
 
 void DataGridModel::setCol(int16_t col) {
-  if (col < 0 || col >= Count()) throw Error(6147, "Invalid column index");
+  if (col < 0 || col >= Count()) throw InvalidColumnIndex();
   col_ = col;
 }
 
 void DataGridModel::setRow(int16_t row) {
-  if (row < 0 || row >= VisibleRows()) throw Error(6148, "Invalid row number");
+  if (row < 0 || row >= VisibleRows()) throw InvalidRowNumber();
   row_ = row;
 }
 
 std::string DataGridModel::Text() const {
   // With no record in view there is no current cell to read.
-  if (top_ + row_ >= ApproxCount()) throw Error(6148, "Invalid row number");
+  if (top_ + row_ >= ApproxCount()) throw InvalidRowNumber();
   const auto& record = records_[static_cast<size_t>(top_ + row_)];
   return static_cast<size_t>(col_) < record.size() ? record[static_cast<size_t>(col_)] : "";
 }

@@ -1,13 +1,9 @@
 #include "gridkit/host/grid/flex_grid_model.h"
 
 #include "gridkit/host/error.h"
+#include "gridkit/host/grid/grid_errors.h"
 
 namespace gridkit::host {
-
-namespace {
-constexpr int32_t kInvalidRowValue = 30009;
-constexpr int32_t kInvalidColValue = 30010;
-}  // namespace
 
 FlexGridModel::FlexGridModel(int32_t rows, int32_t cols, int32_t fixedRows) {
   Resize(rows, cols);
@@ -49,11 +45,11 @@ void FlexGridModel::setFixedRows(int32_t fixedRows) {
 }
 
 void FlexGridModel::CheckRow(int32_t row) const {
-  if (row < 0 || row >= rows_) throw Error(kInvalidRowValue, "Invalid Row value");
+  if (row < 0 || row >= rows_) throw InvalidRowValue();
 }
 
 void FlexGridModel::CheckCol(int32_t col) const {
-  if (col < 0 || col >= cols_) throw Error(kInvalidColValue, "Invalid Col value");
+  if (col < 0 || col >= cols_) throw InvalidColValue();
 }
 
 void FlexGridModel::setRow(int32_t row) {

@@ -1,6 +1,7 @@
 #include "gridkit/host/grid/list_view_model.h"
 
 #include "gridkit/host/error.h"
+#include "gridkit/host/grid/grid_errors.h"
 
 namespace gridkit::host {
 
@@ -15,7 +16,7 @@ std::string ListItemModel::SubItems(int32_t k) const {
 
 ListSubItem& ListItemModel::ListSubItems(int32_t k) {
   if (k < 1 || static_cast<size_t>(k) > subItems_.size()) {
-    throw Error(35600, "Index out of bounds");
+    throw IndexOutOfBounds();
   }
   return subItems_[static_cast<size_t>(k) - 1];
 }
@@ -58,12 +59,12 @@ ListItemModel& ListViewModel::ItemAt(int32_t index) {
 }
 
 ListColumnHeader& ListViewModel::Headers::Item(int32_t index) {
-  if (index < 1 || index > Count()) throw Error(35600, "Index out of bounds");
+  if (index < 1 || index > Count()) throw IndexOutOfBounds();
   return *columns[static_cast<size_t>(index) - 1];
 }
 
 ListItem& ListViewModel::Items::Item(int32_t index) {
-  if (index < 1 || index > Count()) throw Error(35600, "Index out of bounds");
+  if (index < 1 || index > Count()) throw IndexOutOfBounds();
   return *items[static_cast<size_t>(index) - 1];
 }
 

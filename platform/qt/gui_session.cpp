@@ -39,7 +39,12 @@ struct GuiSession::State {
   std::unique_ptr<QGuiApplication> application;
 };
 
-GuiSession::GuiSession() {
+GuiSession::GuiSession()
+    : GuiSession([](int& argc, char** argv) -> QGuiApplication* {
+        return new QGuiApplication(argc, argv);
+      }) {}
+
+GuiSession::GuiSession(ApplicationMaker make) {
   if (QCoreApplication::instance()) {
     if (!HasGuiSession()) {
       throw host::Error(host::err::kPrinter,
@@ -59,7 +64,7 @@ GuiSession::GuiSession() {
     state_->argv.push_back(argument.data());
   state_->argv.push_back(nullptr);
   state_->argc = static_cast<int>(state_->arguments.size());
-  state_->application = std::make_unique<QGuiApplication>(state_->argc, state_->argv.data());
+  state_->application.reset(make(state_->argc, state_->argv.data()));
 }
 
 GuiSession::~GuiSession() = default;

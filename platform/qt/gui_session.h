@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QGuiApplication;
+
 #include "gridkit/platform_qt_export.h"
 
 namespace gridkit::platform {
@@ -17,6 +19,10 @@ class GRIDKIT_PLATFORM_QT_EXPORT GuiSession {
   // Raises host::Error when the process already runs a Qt application that
   // is not a GUI one.
   GuiSession();
+  // The same with the application made by make (a QApplication, for a host
+  // that shows widgets); make gets the arguments Qt keeps.
+  using ApplicationMaker = QGuiApplication* (*)(int& argc, char** argv);
+  explicit GuiSession(ApplicationMaker make);
   ~GuiSession();
   GuiSession(const GuiSession&) = delete;
   GuiSession& operator=(const GuiSession&) = delete;

@@ -20,7 +20,7 @@ import openpyxl
 BUILD = SOURCE = FLAGS = None
 STAGE = WORK = None
 LIBRARIES = ["host", "pormanta", "brisolet", "caldrino", "feskadel", "platform_xlsx",
-             "platform_qt"]
+             "platform_qt", "platform_qtwidgets"]
 
 
 def run(args, **kwargs):
@@ -71,14 +71,19 @@ class Installed(unittest.TestCase):
         source = os.path.join(WORK, "all_headers.cpp")
         with open(source, "w") as f:
             f.writelines(f"#include <{h}>\n" for h in headers)
-        run(["c++", "-std=c++20", "-fsyntax-only", "-Wall", "-Wextra", "-Werror",
-             f"-I{include}", source])
+        # The Qt Widgets adapters' headers name Qt's: their pkg-config file
+        # brings Qt's flags with the package's own.
+        env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(library_dir(), "pkgconfig"))
+        flags = run(["pkg-config", "--cflags", "gridkit-platform-qtwidgets"], env=env).stdout.split()
+        self.assertIn(include, [os.path.realpath(f[2:]) for f in flags if f.startswith("-I")])
+        run(["c++", "-std=c++20", "-fsyntax-only", "-fPIC", "-Wall", "-Wextra", "-Werror", *flags,
+             source])
 
     def test_libraries_are_versioned_and_export_only_their_api(self):
         libs = library_dir()
         for name in LIBRARIES:
             with self.subTest(library=name):
-                file = "gridkit_" + name if name in ("host", "platform_xlsx", "platform_qt") \
+                file = "gridkit_" + name if name == "host" or name.startswith("platform_") \
                     else name
                 real = os.path.join(libs, f"lib{file}.so.0.2.0")
                 self.assertTrue(os.path.isfile(real), real)

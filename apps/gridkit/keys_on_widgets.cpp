@@ -1,0 +1,103 @@
+// gridkit keys --toolkit qt: the job on a real window.
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <stdexcept>
+
+#include "cli_errors.h"
+#include "gridkit/host/error.h"
+#include "gridkit/platform/qtwidgets/box_view.h"
+#include "gridkit/platform/qtwidgets/qt_conversions.h"
+#include "gridkit/platform/qtwidgets/qt_form.h"
+#include "gridkit/platform/qtwidgets/qt_keys.h"
+#include "gridkit/platform/qtwidgets/widget_session.h"
+#include "keys_job.h"
+
+namespace gridkit::cli {
+
+namespace {
+
+constexpr int kActivationMilliseconds = 5000;
+
+// The key event of the keystroke, to the widget with the focus. The
+// modifiers are held, not pressed: a script's "{shift+right}" is one
+// keystroke, with no KeyDown of the Shift key of its own.
+void SendKey(const host::Keystroke& key, QWidget& window) {
+  const qt::QtKey qtKey = qt::QtKeyOf(key);
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    QKeyEvent event(type, qtKey.key, qtKey.modifiers, qtKey.text);
+    QApplication::sendEvent(target, &event);
+  }
+  QCoreApplication::processEvents();
+}
+
+// The line edit must show the box's text and caret.
+void CheckShown(const qt::ControlHostWidget& widget) {
+  for (host::TextBoxModel* box : widget.Site().TextBoxes()) {
+    const qt::BoxView* view = widget.ViewOf(*box);
+    const QString text = qt::ToQString(box->Text());
+    const bool sameText = view && view->text() == text;
+    const int caret = qt::Utf16Offset(text, box->SelStart() + box->SelLength());
+    const int start = qt::Utf16Offset(text, box->SelStart());
+    const bool sameCaret =
+        view && (view->cursorPosition() == caret || view->cursorPosition() == start);
+    if (!sameText || !sameCaret) {
+      throw std::runtime_error("the widget shows \"" + (view ? qt::FromQString(view->text()) : "") +
+                               "\" where the box holds \"" + box->Text() + "\"");
+    }
+  }
+}
+
+}  // namespace
+
+nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log,
+                                     host::MessageBox& messages) {
+  const qt::WidgetSession session;
+  QWidget window;
+  window.setWindowTitle("Form1");
+  qt::QtForm form(&window, messages);
+  form.Engine().setUserMode(!job.design);
+  // The command line's clipboard is its own, as on the headless form.
+  host::ClipboardModel clipboard;
+  form.Engine().setClipboard(clipboard);
+  if (job.clipboard) clipboard.SetText(*job.clipboard);
+
+  std::optional<host::PropertyBag> saved = job.saved;
+  qt::ControlHostWidget* widget = nullptr;
+  try {
+    widget = &job.entry->placeWidget(&window, job.site, saved ? &*saved : nullptr, log);
+  } catch (const host::Error& error) {
+    if (!saved) throw;
+    throw InputError(job.loadPath + ": " + error.Description());
+  }
+  // Placed by hand, not by a layout: the control keeps its designed size,
+  // as on the headless form.
+  widget->move(0, 0);
+  qt::BoxView& next = form.PlaceTextBox(kNextBox, &window);
+  next.setGeometry(0, widget->height() + 8, 120, 24);
+  ApplySettings(widget->Control(), job.settings);
+  form.Sync();
+
+  window.resize(std::max(240, widget->width()), widget->height() + 40);
+  window.show();
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window, kActivationMilliseconds)) {
+    throw std::runtime_error("the window did not become active");
+  }
+  for (const KeyStep& step : job.steps) {
+    if (std::holds_alternative<FocusStep>(step)) {
+      widget->TakeFocus();
+      QCoreApplication::processEvents();
+    } else {
+      SendKey(std::get<host::Keystroke>(step), window);
+    }
+  }
+  form.Sync();
+  CheckShown(*widget);
+  if (job.savePath) SaveBagFile(widget->Save(), *job.savePath);
+  return KeysReport(widget->Control(), log);
+}
+
+}  // namespace gridkit::cli

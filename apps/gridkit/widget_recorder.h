@@ -1,0 +1,20 @@
+#pragma once
+// Places a control on a real window with its events recorded from the life
+// cycle on, as PlaceRecorded does on the headless form.
+
+#include <string>
+
+#include "event_recorder.h"
+#include "gridkit/platform/qtwidgets/control_widget.h"
+
+namespace gridkit::cli {
+
+template <class Control>
+qt::ControlHostWidget& PlaceRecordedWidget(QWidget* parent, const std::string& siteName,
+                                           host::PropertyBag* saved, EventLog& log) {
+  const auto record = [&log](Control& control) { RecordEvents(control, log); };
+  if (saved) return *new qt::ControlWidget<Control>(parent, *saved, siteName, record);
+  return *new qt::ControlWidget<Control>(parent, siteName, record);
+}
+
+}  // namespace gridkit::cli

@@ -1,0 +1,96 @@
+#include "gridkit/platform/qtwidgets/box_view.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "gridkit/platform/qtwidgets/qt_conversions.h"
+#include "gridkit/platform/qtwidgets/qt_form.h"
+#include "gridkit/platform/qtwidgets/qt_keys.h"
+
+namespace gridkit::qt {
+
+BoxView::BoxView(QtForm& form, host::TextBoxModel& box, bool placed, QWidget* parent)
+    : QLineEdit(parent), form_(&form), box_(&box), placed_(placed) {
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setDragEnabled(false);
+  setAcceptDrops(false);
+  setFocusPolicy(Qt::StrongFocus);
+  Follow();
+}
+
+void BoxView::Follow() {
+  const host::TextBoxModel& box = *box_;
+  const QString text = ToQString(box.Text());
+  if (QLineEdit::text() != text) setText(text);
+  setEchoMode(box.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+
+  const int anchor = Utf16Offset(text, box.SelectionAnchor());
+  const int start = Utf16Offset(text, box.SelStart());
+  const int end = Utf16Offset(text, box.SelStart() + box.SelLength());
+  if (box.SelLength() > 0) {
+    const int caret = anchor == start ? end : start;
+    setSelection(anchor, caret - anchor);
+  } else {
+    deselect();
+    setCursorPosition(start);
+  }
+
+  setEnabled(box.Enabled());
+  setFrame(box.BorderStyle() != 0);
+  setAlignment(QtAlignmentOfHorizontal(box.Alignment()));
+  const QFont font = QFontOf(box.Font());
+  if (this->font() != font) setFont(font);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, QColorOf(box.BackColor(), QPalette()));
+  colours.setColor(QPalette::Text, QColorOf(box.ForeColor(), QPalette()));
+  if (colours != palette()) setPalette(colours);
+  if (placed_) {
+    const QRect place(
+        TwipsToPixels(box.Left(), logicalDpiX()), TwipsToPixels(box.Top(), logicalDpiY()),
+        TwipsToPixels(box.Width(), logicalDpiX()), TwipsToPixels(box.Height(), logicalDpiY()));
+    if (geometry() != place) setGeometry(place);
+  }
+}
+
+bool BoxView::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      // Tab included: the pipeline moves the focus through the form.
+      if (form_) form_->PersonPressed(KeystrokeOf(*static_cast<QKeyEvent*>(event)));
+      return true;
+    case QEvent::KeyRelease:
+      // A keystroke's KeyUp was raised with its press.
+      return true;
+    default:
+      return QLineEdit::event(event);
+  }
+}
+
+void BoxView::mousePressEvent(QMouseEvent* event) {
+  if (!form_ || event->button() != Qt::LeftButton) return;
+  const QPoint at = event->position().toPoint();
+  const int32_t caret = CharacterOffset(text(), cursorPositionAt(at));
+  form_->PersonClicked(*box_, static_cast<float>(PixelsToTwips(at.x(), logicalDpiX())),
+                       static_cast<float>(PixelsToTwips(at.y(), logicalDpiY())), caret);
+}
+
+// Selecting by dragging and by double clicks is the line edit's own; the
+// container's boxes have neither.
+void BoxView::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+}
+void BoxView::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+}
+void BoxView::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+}
+
+void BoxView::inputMethodEvent(QInputMethodEvent* event) {
+  // Text composed with an input method is typed, character by character.
+  if (form_) form_->PersonTyped(FromQString(event->commitString()));
+  event->accept();
+}
+
+}  // namespace gridkit::qt

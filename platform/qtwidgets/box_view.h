@@ -1,0 +1,44 @@
+#pragma once
+// A text box on a real form: a QLineEdit that shows its model (text, caret,
+// selection and look) and hands every key, click and committed input to the
+// form's key pipeline instead of editing itself. Where Qt's line edit would
+// act on its own (select all on Tab, Delete, Home, Ctrl+A, its context
+// menu, dragging) the pipeline decides and the widget only shows the result.
+
+#include <QLineEdit>
+#include <QPointer>
+
+#include "gridkit/host/control/text_box_model.h"
+#include "gridkit/platform_qtwidgets_export.h"
+
+namespace gridkit::qt {
+
+class QtForm;
+
+class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT BoxView : public QLineEdit {
+ public:
+  // placed: the box's Left, Top, Width and Height place the view within its
+  // parent (a control's constituent); otherwise the host's layout does.
+  BoxView(QtForm& form, host::TextBoxModel& box, bool placed, QWidget* parent);
+
+  host::TextBoxModel& Box() const { return *box_; }
+  // Shows the model.
+  void Follow();
+  // Moves the focus along the window's focus chain, as Tab does.
+  void FocusAlongChain(bool backwards) { focusNextPrevChild(!backwards); }
+
+ protected:
+  bool event(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  QPointer<QtForm> form_;
+  host::TextBoxModel* box_;
+  bool placed_;
+};
+
+}  // namespace gridkit::qt

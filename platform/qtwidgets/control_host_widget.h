@@ -1,0 +1,74 @@
+#pragma once
+// The widget a control stands on in a real window: its surface. It holds
+// the views of the control's text boxes, labels and shapes, takes the focus
+// itself for a control without text boxes, and sizes itself from the
+// surface's Width and Height (and the surface from it when the host's
+// layout resizes it). ControlWidget<Control> places a control on one.
+
+#include <QPointer>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "gridkit/host/control/headless_site.h"
+#include "gridkit/host/control/property_bag.h"
+#include "gridkit/host/control/user_control.h"
+#include "gridkit/platform/qtwidgets/qt_form.h"
+#include "gridkit/platform_qtwidgets_export.h"
+
+namespace gridkit::qt {
+
+class BoxView;
+class LabelView;
+class ShapeView;
+
+class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ControlHostWidget : public QWidget {
+ public:
+  ~ControlHostWidget() override;
+
+  // The control's name on the form.
+  const std::string& Name() const { return name_; }
+  host::HeadlessSite& Site() const { return *site_; }
+  host::UserControl& Control() const { return *control_; }
+  // Null once the form is gone.
+  QtForm* Form() const { return form_; }
+
+  // The control's saved properties, with its place on the window.
+  host::PropertyBag Save();
+
+  QSize sizeHint() const override { return designed_; }
+
+  // Shows the surface and the constituents as their models are.
+  void Follow();
+  BoxView* ViewOf(const host::TextBoxModel& box) const;
+  void FocusAlongChain(bool backwards) { focusNextPrevChild(!backwards); }
+  // The person clicks into the control: its first box that takes the focus,
+  // else its surface.
+  void TakeFocus();
+  // The Extender's Left and Top follow where the widget stands.
+  void KeepPlace();
+  void FormGone();
+
+ protected:
+  // name: the control's name on the form; empty: "Control1", "Control2", ...
+  ControlHostWidget(QWidget* parent, std::string name);
+  // Once the control is placed: its views are made.
+  void Placed();
+
+  bool event(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QPointer<QtForm> form_;
+  std::string name_;
+  host::HeadlessSite* site_ = nullptr;
+  host::UserControl* control_ = nullptr;
+  std::vector<BoxView*> boxes_;
+  std::vector<LabelView*> labels_;
+  std::vector<ShapeView*> shapes_;
+  QSize designed_;
+  bool following_ = false;
+};
+
+}  // namespace gridkit::qt

@@ -1,0 +1,43 @@
+#pragma once
+// A control on a real form:
+//
+//   auto* amount = new gridkit::qt::ControlWidget<gridkit::entry::Feskadel>(form);
+//   layout->addWidget(amount);
+//   amount->control().events.Change = [] { ... };
+//
+// The control is placed on the window's QtForm (made on first use) as a new
+// instance, or from saved properties (ReadProperties), under the name given.
+
+#include <functional>
+#include <string>
+
+#include "gridkit/platform/qtwidgets/control_host_widget.h"
+#include "gridkit/platform/qtwidgets/qt_form.h"
+
+namespace gridkit::qt {
+
+template <class ControlType>
+class ControlWidget : public ControlHostWidget {
+ public:
+  // beforeLifeCycle sees the control once it is made, before its life
+  // cycle's first event, so that handlers set there see every event.
+  explicit ControlWidget(QWidget* parent, std::string name = {},
+                         const std::function<void(ControlType&)>& beforeLifeCycle = {})
+      : ControlHostWidget(parent, std::move(name)) {
+    typed_ = &Form()->Engine().template PlaceNew<ControlType>(Name(), beforeLifeCycle);
+    Placed();
+  }
+  ControlWidget(QWidget* parent, host::PropertyBag& saved, std::string name = {},
+                const std::function<void(ControlType&)>& beforeLifeCycle = {})
+      : ControlHostWidget(parent, std::move(name)) {
+    typed_ = &Form()->Engine().template PlaceSaved<ControlType>(Name(), saved, beforeLifeCycle);
+    Placed();
+  }
+
+  ControlType& control() const { return *typed_; }
+
+ private:
+  ControlType* typed_ = nullptr;
+};
+
+}  // namespace gridkit::qt

@@ -1,0 +1,46 @@
+#pragma once
+// The spreadsheet application on a desktop. Components drive the in-memory
+// application; when one is made visible, its newest workbook is saved as a
+// new file (never over an existing one) in a folder the host chooses and
+// handed to the desktop's default application for .xlsx files, where the
+// user sees it and saves it where they like.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/platform_qtwidgets_export.h"
+
+namespace gridkit::qt {
+
+class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT DesktopSpreadsheet {
+ public:
+  using Opener = std::function<void(const std::string& path)>;
+
+  // folder: where the workbooks go; empty: the temporary folder.
+  explicit DesktopSpreadsheet(std::string folder = {});
+
+  // The factory to hand to a component.
+  host::SpreadsheetFactory Factory() { return factory_.Factory(); }
+  host::SpreadsheetModelFactory& Models() { return factory_; }
+
+  // What hands a saved file to the user; by default QDesktopServices.
+  void setOpener(Opener opener) { opener_ = std::move(opener); }
+  // The files saved and opened so far, in order.
+  const std::vector<std::string>& Opened() const { return opened_; }
+
+  // A path in folder for a new file named after name, not taken yet:
+  // "name.xlsx", else "name (2).xlsx", and so on.
+  static std::string NewFilePath(const std::string& folder, const std::string& name);
+
+ private:
+  void Show(host::ApplicationModel& application);
+
+  std::string folder_;
+  Opener opener_;
+  std::vector<std::string> opened_;
+  host::SpreadsheetModelFactory factory_;
+};
+
+}  // namespace gridkit::qt

@@ -1,0 +1,351 @@
+#include "gridkit/platform/qtwidgets/item_view_flex_grid.h"
+
+#include <QBrush>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+
+#include "gridkit/host/colour/ole_color.h"
+#include "gridkit/host/control/raise_event.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/grid/grid_errors.h"
+#include "gridkit/platform/qtwidgets/qt_conversions.h"
+
+namespace gridkit::qt {
+
+namespace {
+
+uint32_t OwnColour(const QVariant& value) {
+  if (!value.isValid()) return 0;
+  if (value.canConvert<QBrush>()) {
+    const QBrush brush = value.value<QBrush>();
+    if (brush.style() == Qt::NoBrush) return 0;
+    return OleColorOf(brush.color());
+  }
+  return value.canConvert<QColor>() ? OleColorOf(value.value<QColor>()) : 0;
+}
+
+}  // namespace
+
+// The view's side: the deferred follow, and the user's moves, clicks and
+// typed characters raised as the grid's events.
+class ItemViewFlexGrid::Follower : public QObject {
+ public:
+  explicit Follower(ItemViewFlexGrid& grid) : grid_(grid) {
+    timer_.setSingleShot(true);
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { grid_.Follow(); });
+  }
+  void Start() {
+    if (!timer_.isActive()) timer_.start();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && grid_.events.KeyPress) {
+      const QString text = static_cast<QKeyEvent*>(event)->text();
+      if (!text.isEmpty() && text.front().unicode() >= 8) {
+        auto ascii = static_cast<int16_t>(text.front().unicode());
+        host::RaiseEvent(grid_.events.KeyPress, ascii);
+        if (ascii == 0) return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  ItemViewFlexGrid& grid_;
+  QTimer timer_;
+};
+
+ItemViewFlexGrid::ItemViewFlexGrid(QTableView* view)
+    : view_(view), follower_(std::make_unique<Follower>(*this)) {
+  if (!view || !view->model()) throw host::Error::Standard(host::err::kObjectNotSet);
+  view->installEventFilter(follower_.get());
+  QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, follower_.get(),
+                   [this](const QModelIndex& current) {
+                     if (!following_ && current.isValid())
+                       UserMoved(current.row(), current.column());
+                   });
+  QObject::connect(view, &QAbstractItemView::clicked, follower_.get(), [this] {
+    if (events.Click) events.Click();
+  });
+  const QModelIndex current = view->currentIndex();
+  if (current.isValid()) {
+    row_ = current.row();
+    col_ = current.column();
+  }
+}
+
+ItemViewFlexGrid::~ItemViewFlexGrid() {
+  if (view_) view_->removeEventFilter(follower_.get());
+}
+
+QAbstractItemModel& ItemViewFlexGrid::Model() const {
+  if (!view_ || !view_->model()) throw host::Error::Standard(host::err::kObjectNotSet);
+  return *view_->model();
+}
+
+void ItemViewFlexGrid::setHeaderRow(bool header) {
+  if (header == headerRow_) return;
+  headerRow_ = header;
+  row_ = std::clamp(row_ + (header ? 1 : -1), 0, std::max(0, Rows() - 1));
+}
+
+void ItemViewFlexGrid::setFixedModelRows(int32_t rows) {
+  if (rows < 0 || rows > Model().rowCount())
+    throw host::Error::Standard(host::err::kInvalidPropertyValue);
+  fixedModelRows_ = rows;
+}
+
+void ItemViewFlexGrid::setMergeRow(int32_t row, bool merge) {
+  CheckRow(row);
+  if (merge) {
+    mergeRows_.insert(row);
+  } else {
+    mergeRows_.erase(row);
+  }
+}
+
+void ItemViewFlexGrid::setMergeCol(int32_t col, bool merge) {
+  CheckCol(col);
+  if (merge) {
+    mergeCols_.insert(col);
+  } else {
+    mergeCols_.erase(col);
+  }
+}
+
+int32_t ItemViewFlexGrid::Rows() const {
+  return (headerRow_ ? 1 : 0) + Model().rowCount();
+}
+
+int32_t ItemViewFlexGrid::Cols() const {
+  return Model().columnCount();
+}
+
+int32_t ItemViewFlexGrid::FixedRows() const {
+  return (headerRow_ ? 1 : 0) + std::min(fixedModelRows_, Model().rowCount());
+}
+
+void ItemViewFlexGrid::ResizeModel(int32_t rows, int32_t cols) {
+  QAbstractItemModel& model = Model();
+  if (model.rowCount() < rows) model.insertRows(model.rowCount(), rows - model.rowCount());
+  if (model.rowCount() > rows) model.removeRows(rows, model.rowCount() - rows);
+  if (model.columnCount() < cols) {
+    model.insertColumns(model.columnCount(), cols - model.columnCount());
+  }
+  if (model.columnCount() > cols) model.removeColumns(cols, model.columnCount() - cols);
+  if (model.rowCount() != rows || model.columnCount() != cols) {
+    throw host::Error::Standard(host::err::kInvalidPropertyValue);
+  }
+}
+
+void ItemViewFlexGrid::setRows(int32_t rows) {
+  if (rows < FixedRows()) throw host::Error::Standard(host::err::kInvalidPropertyValue);
+  ResizeModel(rows - (headerRow_ ? 1 : 0), Cols());
+  row_ = std::min(row_, std::max(0, Rows() - 1));
+}
+
+void ItemViewFlexGrid::setCols(int32_t cols) {
+  if (cols < 0) throw host::Error::Standard(host::err::kInvalidPropertyValue);
+  ResizeModel(Model().rowCount(), cols);
+  col_ = std::min(col_, std::max(0, cols - 1));
+}
+
+void ItemViewFlexGrid::CheckRow(int32_t row) const {
+  if (row < 0 || row >= Rows()) throw host::InvalidRowValue();
+}
+
+void ItemViewFlexGrid::CheckCol(int32_t col) const {
+  if (col < 0 || col >= Cols()) throw host::InvalidColValue();
+}
+
+QVariant ItemViewFlexGrid::Data(int32_t row, int32_t col, int role) const {
+  CheckRow(row);
+  CheckCol(col);
+  const QAbstractItemModel& model = Model();
+  if (headerRow_) {
+    if (row == 0) return model.headerData(col, Qt::Horizontal, role);
+    --row;
+  }
+  return model.index(row, col).data(role);
+}
+
+void ItemViewFlexGrid::SetData(int32_t row, int32_t col, const QVariant& value, int role) {
+  CheckRow(row);
+  CheckCol(col);
+  QAbstractItemModel& model = Model();
+  if (headerRow_) {
+    if (row == 0) {
+      model.setHeaderData(col, Qt::Horizontal, value, role);
+      return;
+    }
+    --row;
+  }
+  model.setData(model.index(row, col), value, role);
+}
+
+void ItemViewFlexGrid::setRow(int32_t row) {
+  CheckRow(row);
+  row_ = row;
+  FollowLater();
+  if (events.RowColChange) events.RowColChange();
+}
+
+void ItemViewFlexGrid::setCol(int32_t col) {
+  CheckCol(col);
+  col_ = col;
+  FollowLater();
+}
+
+std::string ItemViewFlexGrid::Text() const {
+  return TextMatrix(row_, col_);
+}
+
+bool ItemViewFlexGrid::CellFontBold() const {
+  const QVariant font = Data(row_, col_, Qt::FontRole);
+  return font.isValid() && font.value<QFont>().bold();
+}
+
+bool ItemViewFlexGrid::CellFontItalic() const {
+  const QVariant font = Data(row_, col_, Qt::FontRole);
+  return font.isValid() && font.value<QFont>().italic();
+}
+
+uint32_t ItemViewFlexGrid::CellForeColor() const {
+  return OwnColour(Data(row_, col_, Qt::ForegroundRole));
+}
+
+uint32_t ItemViewFlexGrid::CellBackColor() const {
+  return OwnColour(Data(row_, col_, Qt::BackgroundRole));
+}
+
+void ItemViewFlexGrid::setCellAlignment(int16_t code) {
+  SetData(row_, col_, QVariant::fromValue(QtAlignmentOfFlex(code)), Qt::TextAlignmentRole);
+}
+
+std::string ItemViewFlexGrid::TextMatrix(int32_t row, int32_t col) const {
+  return FromQString(Data(row, col, Qt::DisplayRole).toString());
+}
+
+void ItemViewFlexGrid::setTextMatrix(int32_t row, int32_t col, const std::string& text) {
+  SetData(row, col, ToQString(text), Qt::EditRole);
+  // A column given an alignment keeps it in cells filled later.
+  const auto aligned = colAlignments_.find(col);
+  if (aligned != colAlignments_.end() && row >= FixedRows() && aligned->second != 9) {
+    SetData(row, col, QVariant::fromValue(QtAlignmentOfFlex(aligned->second)),
+            Qt::TextAlignmentRole);
+  }
+}
+
+int32_t ItemViewFlexGrid::ColWidth(int32_t col) const {
+  CheckCol(col);
+  if (view_->isColumnHidden(col)) return 0;
+  const int pixels = view_->columnWidth(col);
+  const auto given = givenWidths_.find(col);
+  if (given != givenWidths_.end() && given->second.second == pixels) return given->second.first;
+  return PixelsToTwips(pixels, view_->logicalDpiX());
+}
+
+void ItemViewFlexGrid::setColWidth(int32_t col, int32_t twips) {
+  CheckCol(col);
+  view_->setColumnHidden(col, twips <= 0);
+  if (twips <= 0) return;
+  const int pixels = std::max(1, TwipsToPixels(twips, view_->logicalDpiX()));
+  view_->setColumnWidth(col, pixels);
+  givenWidths_[col] = {twips, pixels};
+}
+
+int16_t ItemViewFlexGrid::ColAlignment(int32_t col) const {
+  CheckCol(col);
+  const auto aligned = colAlignments_.find(col);
+  if (aligned != colAlignments_.end()) return aligned->second;
+  // The column's alignment is that of its first data cell.
+  const int32_t first = FixedRows();
+  if (first >= Rows()) return 9;
+  const QVariant alignment = Data(first, col, Qt::TextAlignmentRole);
+  if (!alignment.isValid()) return 9;
+  return FlexAlignmentOf(Qt::Alignment(alignment.toInt()));
+}
+
+void ItemViewFlexGrid::setColAlignment(int32_t col, int16_t code) {
+  CheckCol(col);
+  colAlignments_[col] = code;
+  const QVariant alignment = code == 9 ? QVariant() : QVariant::fromValue(QtAlignmentOfFlex(code));
+  for (int32_t row = FixedRows(); row < Rows(); ++row)
+    SetData(row, col, alignment, Qt::TextAlignmentRole);
+}
+
+bool ItemViewFlexGrid::MergeRow(int32_t row) const {
+  CheckRow(row);
+  return mergeRows_.count(row) != 0;
+}
+
+bool ItemViewFlexGrid::MergeCol(int32_t col) const {
+  CheckCol(col);
+  return mergeCols_.count(col) != 0;
+}
+
+void ItemViewFlexGrid::setTopRow(int32_t row) {
+  CheckRow(row);
+  topRow_ = row;
+  FollowLater();
+}
+
+void ItemViewFlexGrid::setScrollTrack(bool track) {
+  view_->verticalScrollBar()->setTracking(track);
+  view_->horizontalScrollBar()->setTracking(track);
+}
+
+void ItemViewFlexGrid::Clear() {
+  for (int32_t row = 0; row < Rows(); ++row) {
+    for (int32_t col = 0; col < Cols(); ++col) {
+      if (!Data(row, col, Qt::DisplayRole).isNull()) SetData(row, col, QString(), Qt::EditRole);
+    }
+  }
+}
+
+const host::StdFont& ItemViewFlexGrid::Font() const {
+  font_ = StdFontOf(view_->font());
+  return font_;
+}
+
+uint32_t ItemViewFlexGrid::ForeColor() const {
+  // A view that keeps the desktop's text colour has the window-text colour.
+  const QPalette& colours = view_->palette();
+  if (!colours.isBrushSet(QPalette::Active, QPalette::Text)) return host::kWindowTextColor;
+  return OleColorOf(colours.color(QPalette::Text));
+}
+
+void ItemViewFlexGrid::FollowLater() {
+  follower_->Start();
+}
+
+void ItemViewFlexGrid::Follow() {
+  if (!view_ || !view_->model()) return;
+  QAbstractItemModel& model = Model();
+  const int32_t header = headerRow_ ? 1 : 0;
+  following_ = true;
+  const QModelIndex current = model.index(std::max(0, row_ - header), col_);
+  if (current.isValid() && row_ >= header) {
+    view_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+  }
+  if (topRow_ >= 0) {
+    const QModelIndex top = model.index(std::max(0, topRow_ - header), 0);
+    if (top.isValid()) view_->scrollTo(top, QAbstractItemView::PositionAtTop);
+    topRow_ = -1;
+  }
+  following_ = false;
+}
+
+void ItemViewFlexGrid::UserMoved(int modelRow, int col) {
+  row_ = modelRow + (headerRow_ ? 1 : 0);
+  col_ = col;
+  if (events.RowColChange) events.RowColChange();
+}
+
+}  // namespace gridkit::qt

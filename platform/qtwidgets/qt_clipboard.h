@@ -1,0 +1,15 @@
+#pragma once
+// The desktop's clipboard, for the text boxes of a real form.
+
+#include "gridkit/host/control/clipboard.h"
+#include "gridkit/platform_qtwidgets_export.h"
+
+namespace gridkit::qt {
+
+class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtClipboard : public host::Clipboard {
+ public:
+  std::string GetText() const override;
+  void SetText(const std::string& text) override;
+};
+
+}  // namespace gridkit::qt

@@ -1,0 +1,180 @@
+#include "gridkit/platform/qtwidgets/qt_form.h"
+
+#include <QApplication>
+#include <algorithm>
+
+#include "gridkit/host/control/send_keys.h"
+#include "gridkit/host/text/utf8.h"
+#include "gridkit/platform/qtwidgets/box_view.h"
+#include "gridkit/platform/qtwidgets/control_host_widget.h"
+#include "gridkit/platform/qtwidgets/qt_conversions.h"
+#include "gridkit/platform/qtwidgets/qt_message_box.h"
+
+namespace gridkit::qt {
+
+namespace {
+
+constexpr int kFollowMilliseconds = 50;
+
+}  // namespace
+
+QtForm::QtForm(QWidget* window) : QtForm(window, std::make_unique<QtMessageBox>(window), nullptr) {}
+
+QtForm::QtForm(QWidget* window, host::MessageBox& messages) : QtForm(window, nullptr, &messages) {}
+
+QtForm::QtForm(QWidget* window, std::unique_ptr<host::MessageBox> own, host::MessageBox* messages)
+    : QObject(window),
+      window_(window),
+      ownMessages_(std::move(own)),
+      engine_(messages ? *messages : *ownMessages_,
+              FromQString(window && !window->windowTitle().isEmpty()
+                              ? window->windowTitle()
+                              : QApplication::applicationDisplayName())) {
+  if (window) engine_.setAmbientFont(StdFontOf(window->font()));
+  engine_.setClipboard(clipboard_);
+  engine_.tabNavigator = [this](bool backwards) { MoveAlongChain(backwards); };
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget* old, QWidget* now) { FocusChanged(old, now); });
+  follow_.setInterval(kFollowMilliseconds);
+  connect(&follow_, &QTimer::timeout, this, [this] {
+    if (window_ && window_->isVisible()) Sync();
+  });
+  follow_.start();
+}
+
+QtForm::~QtForm() {
+  // The controls' widgets may outlive the form (they are deleted after it
+  // with the window): they no longer reach it.
+  for (ControlHostWidget* control : controls_)
+    control->FormGone();
+}
+
+QtForm* QtForm::Find(QWidget* widget) {
+  if (!widget) return nullptr;
+  return widget->window()->findChild<QtForm*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QtForm& QtForm::Of(QWidget* widget) {
+  if (QtForm* form = Find(widget)) return *form;
+  return *new QtForm(widget ? widget->window() : nullptr);
+}
+
+BoxView& QtForm::PlaceTextBox(const std::string& name, QWidget* parent) {
+  host::TextBoxModel& box = engine_.PlaceTextBox(name);
+  auto* view = new BoxView(*this, box, false, parent);
+  ownBoxes_.push_back(view);
+  QObject::connect(view, &QObject::destroyed, this, [this, view] {
+    ownBoxes_.erase(std::remove(ownBoxes_.begin(), ownBoxes_.end(), view), ownBoxes_.end());
+  });
+  return *view;
+}
+
+host::PropertyBag QtForm::Save(std::string_view name) {
+  for (ControlHostWidget* control : controls_) {
+    if (control->Name() == name) control->KeepPlace();
+  }
+  return engine_.Save(name);
+}
+
+void QtForm::Add(ControlHostWidget& control) {
+  controls_.push_back(&control);
+}
+
+void QtForm::Remove(ControlHostWidget& control) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
+}
+
+BoxView* QtForm::ViewOf(const host::TextBoxModel& box) const {
+  for (BoxView* view : ownBoxes_) {
+    if (&view->Box() == &box) return view;
+  }
+  for (ControlHostWidget* control : controls_) {
+    if (BoxView* view = control->ViewOf(box)) return view;
+  }
+  return nullptr;
+}
+
+ControlHostWidget* QtForm::ControlOf(const QWidget* widget) const {
+  for (ControlHostWidget* control : controls_) {
+    if (control == widget) return control;
+  }
+  return nullptr;
+}
+
+QWidget* QtForm::FocusedView() const {
+  if (host::TextBoxModel* box = engine_.Focused()) return ViewOf(*box);
+  if (host::HeadlessSite* site = engine_.FocusedSurface()) {
+    for (ControlHostWidget* control : controls_) {
+      if (&control->Site() == site) return control;
+    }
+  }
+  return nullptr;
+}
+
+void QtForm::Sync() {
+  for (BoxView* view : ownBoxes_)
+    view->Follow();
+  for (ControlHostWidget* control : controls_)
+    control->Follow();
+  // The focus goes where the form moved it (a SetFocus from code, a
+  // Validate that kept it).
+  QWidget* focused = FocusedView();
+  if (focused && QApplication::focusWidget() != focused && focused->isEnabled()) {
+    movingFocus_ = true;
+    focused->setFocus(Qt::OtherFocusReason);
+    movingFocus_ = false;
+    // The line edit selects its text when it gets the focus; the box shows
+    // its own selection.
+    if (auto* view = dynamic_cast<BoxView*>(focused)) view->Follow();
+  }
+}
+
+void QtForm::FocusChanged(QWidget* old, QWidget* now) {
+  // Another window, or none, has the focus now: nothing on this form moved.
+  if (movingFocus_ || !now || !window_ || now->window() != window_) return;
+  if (auto* view = dynamic_cast<BoxView*>(now); view && ViewOf(view->Box()) == view) {
+    engine_.Focus(view->Box());
+  } else if (ControlHostWidget* control = ControlOf(now)) {
+    engine_.FocusControl(control->Name());
+  } else if (old && (dynamic_cast<BoxView*>(old) || ControlOf(old))) {
+    // A widget of the host's own: the box being left may keep the focus.
+    engine_.FocusAway();
+  }
+  Sync();
+}
+
+void QtForm::MoveAlongChain(bool backwards) {
+  QWidget* from = FocusedView();
+  if (!from) from = QApplication::focusWidget();
+  if (auto* view = dynamic_cast<BoxView*>(from)) {
+    view->FocusAlongChain(backwards);
+  } else if (auto* control = dynamic_cast<ControlHostWidget*>(from)) {
+    control->FocusAlongChain(backwards);
+  }
+}
+
+void QtForm::PersonPressed(const host::Keystroke& key) {
+  engine_.Press(key);
+  Sync();
+}
+
+void QtForm::PersonTyped(const std::string& text) {
+  const std::string valid = host::WithInvalidTextReplaced(text);
+  for (size_t i = 0; i < valid.size();)
+    engine_.Press(host::KeyForCharacter(host::DecodeChar(valid, i)));
+  Sync();
+}
+
+void QtForm::PersonClicked(host::TextBoxModel& box, float x, float y, int32_t caret) {
+  engine_.Click(box, x, y);
+  // The caret goes where the person clicked, once the box has the focus.
+  if (engine_.Focused() == &box) box.setSelStart(caret);
+  Sync();
+}
+
+void QtForm::PersonClickedSurface(ControlHostWidget& control, float x, float y) {
+  engine_.ClickSurface(control.Name(), x, y);
+  Sync();
+}
+
+}  // namespace gridkit::qt

@@ -1,0 +1,85 @@
+#pragma once
+// The control container of a real window. The controls, their sites and
+// their text boxes' state live in the same form as on the headless host, so
+// that a control behaves identically on both: Qt's key and mouse events
+// enter that form's key pipeline (KeyDown, KeyPress with the character
+// applied, KeyUp, then the keys SendKeys queued), and the widgets show what
+// the pipeline left. Focus follows the window's focus chain: Tab moves along
+// it, focus taken by a widget of the host's own validates the box being
+// left, and a Validate that cancels takes the focus back.
+//
+// The widgets follow their models after every key, click and focus change,
+// at Sync, and a moment after the host's code changed a control (a check
+// every 50 ms while the window is shown).
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gridkit/host/control/headless_form.h"
+#include "gridkit/platform/qtwidgets/qt_clipboard.h"
+#include "gridkit/platform_qtwidgets_export.h"
+
+namespace gridkit::qt {
+
+class BoxView;
+class ControlHostWidget;
+
+class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtForm : public QObject {
+ public:
+  // A form for window whose message boxes (run-time errors, the controls'
+  // MsgBox) are QMessageBoxes over it.
+  explicit QtForm(QWidget* window);
+  // The same with the host's own message boxes.
+  QtForm(QWidget* window, host::MessageBox& messages);
+  ~QtForm() override;
+
+  // The form of the widget's window: the one made for it, else a new one.
+  static QtForm& Of(QWidget* widget);
+  static QtForm* Find(QWidget* widget);
+
+  host::HeadlessForm& Engine() { return engine_; }
+  QWidget* Window() const { return window_; }
+
+  // A text box of the form's own, laid out by the host.
+  BoxView& PlaceTextBox(const std::string& name, QWidget* parent);
+  // The control's saved properties, with its place on the window.
+  host::PropertyBag Save(std::string_view name);
+
+  // Every widget shows its model now, and the focus is where the form has it.
+  void Sync();
+
+  // The person's actions, from the widgets.
+  void PersonPressed(const host::Keystroke& key);
+  void PersonTyped(const std::string& text);
+  void PersonClicked(host::TextBoxModel& box, float x, float y, int32_t caret);
+  void PersonClickedSurface(ControlHostWidget& control, float x, float y);
+
+  void Add(ControlHostWidget& control);
+  void Remove(ControlHostWidget& control);
+
+ private:
+  QtForm(QWidget* window, std::unique_ptr<host::MessageBox> own, host::MessageBox* messages);
+
+  void FocusChanged(QWidget* old, QWidget* now);
+  // The view of what the form's focus is on; null when none.
+  QWidget* FocusedView() const;
+  BoxView* ViewOf(const host::TextBoxModel& box) const;
+  ControlHostWidget* ControlOf(const QWidget* widget) const;
+  void MoveAlongChain(bool backwards);
+
+  QPointer<QWidget> window_;
+  std::unique_ptr<host::MessageBox> ownMessages_;
+  host::HeadlessForm engine_;
+  QtClipboard clipboard_;
+  std::vector<ControlHostWidget*> controls_;
+  std::vector<BoxView*> ownBoxes_;
+  QTimer follow_;
+  bool movingFocus_ = false;
+};
+
+}  // namespace gridkit::qt

@@ -1,0 +1,28 @@
+#pragma once
+// Keystrokes as Qt's key events and back: a real key event enters the key
+// pipeline as the keystroke the headless form would get for the same key,
+// and a scripted keystroke becomes the key event a keyboard would send.
+
+#include <QKeyEvent>
+#include <QString>
+
+#include "gridkit/host/control/key_codes.h"
+#include "gridkit/platform_qtwidgets_export.h"
+
+namespace gridkit::qt {
+
+struct QtKey {
+  int key = 0;
+  Qt::KeyboardModifiers modifiers;
+  QString text;
+};
+
+GRIDKIT_PLATFORM_QTWIDGETS_EXPORT host::Keystroke KeystrokeOf(int qtKey,
+                                                              Qt::KeyboardModifiers modifiers,
+                                                              const QString& text);
+inline host::Keystroke KeystrokeOf(const QKeyEvent& event) {
+  return KeystrokeOf(event.key(), event.modifiers(), event.text());
+}
+GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtKey QtKeyOf(const host::Keystroke& keystroke);
+
+}  // namespace gridkit::qt

@@ -1,0 +1,30 @@
+#include "gridkit/platform/qtwidgets/shape_view.h"
+
+#include <QPainter>
+
+#include "gridkit/platform/qtwidgets/qt_conversions.h"
+
+namespace gridkit::qt {
+
+ShapeView::ShapeView(host::ShapeModel& shape, QWidget* parent) : QWidget(parent), shape_(&shape) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  Follow();
+}
+
+void ShapeView::Follow() {
+  const QRect place(0, 0, TwipsToPixels(shape_->Width(), logicalDpiX()),
+                    TwipsToPixels(shape_->Height(), logicalDpiY()));
+  if (geometry() != place) setGeometry(place);
+  if (shownFill_ != shape_->FillColor()) {
+    shownFill_ = shape_->FillColor();
+    update();
+  }
+}
+
+void ShapeView::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+  painter.fillRect(rect(), QColorOf(shape_->FillColor(), QPalette()));
+}
+
+}  // namespace gridkit::qt

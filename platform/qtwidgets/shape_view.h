@@ -1,0 +1,27 @@
+#pragma once
+// A control's shape on a real form: a solid rectangle in its fill colour,
+// drawn with the not-xor pen over what lies beneath it, so that a bar over
+// a caption keeps the caption readable. It stands at the surface's top
+// left corner; clicks go through it to the surface.
+
+#include <QWidget>
+
+#include "gridkit/host/control/shape_model.h"
+#include "gridkit/platform_qtwidgets_export.h"
+
+namespace gridkit::qt {
+
+class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ShapeView : public QWidget {
+ public:
+  ShapeView(host::ShapeModel& shape, QWidget* parent);
+  void Follow();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  host::ShapeModel* shape_;
+  uint32_t shownFill_ = 0;
+};
+
+}  // namespace gridkit::qt

@@ -1,0 +1,13 @@
+#include "gridkit/platform/qtwidgets/table_widget_flex_grid.h"
+
+namespace gridkit::qt {
+
+TableWidgetFlexGrid::TableWidgetFlexGrid(QTableWidget* table)
+    : ItemViewFlexGrid(table), table_(table) {}
+
+void TableWidgetFlexGrid::ResizeModel(int32_t rows, int32_t cols) {
+  table_->setRowCount(rows);
+  table_->setColumnCount(cols);
+}
+
+}  // namespace gridkit::qt

@@ -1,0 +1,26 @@
+#pragma once
+// A QTableWidget lent as a flexible grid (see ItemViewFlexGrid). Rows and
+// columns are set through the table's own counts, and a text written into
+// a cell without an item creates one.
+
+#include <QTableWidget>
+
+#include "gridkit/platform/qtwidgets/item_view_flex_grid.h"
+#include "gridkit/platform_qtwidgets_export.h"
+
+namespace gridkit::qt {
+
+class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TableWidgetFlexGrid : public ItemViewFlexGrid {
+ public:
+  explicit TableWidgetFlexGrid(QTableWidget* table);
+
+  QTableWidget* Table() const { return table_; }
+
+ protected:
+  void ResizeModel(int32_t rows, int32_t cols) override;
+
+ private:
+  QTableWidget* table_;
+};
+
+}  // namespace gridkit::qt

@@ -1,0 +1,101 @@
+#pragma once
+// A QTreeWidget of top-level items in columns lent as a report-style list
+// view: the header item gives the column headers, each top-level item a
+// list item with its columns as sub-items, bold from the item's font and
+// colours from its foreground. Collections are 1-based.
+
+#include <QPointer>
+#include <QTreeWidget>
+#include <deque>
+
+#include "gridkit/host/grid/list_view.h"
+#include "gridkit/platform_qtwidgets_export.h"
+
+namespace gridkit::qt {
+
+class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TreeWidgetListView : public host::ListView {
+ public:
+  explicit TreeWidgetListView(QTreeWidget* tree);
+
+  host::ListColumnHeaders& ColumnHeaders() override { return headers_; }
+  host::ListItems& ListItems() override { return items_; }
+  const host::StdFont& Font() const override;
+
+ private:
+  class Header : public host::ListColumnHeader {
+   public:
+    Header(const TreeWidgetListView& view, int column) : view_(&view), column_(column) {}
+    std::string Text() const override;
+    int32_t Width() const override;
+    int16_t Alignment() const override;
+
+   private:
+    const TreeWidgetListView* view_;
+    int column_;
+  };
+
+  class SubItem : public host::ListSubItem {
+   public:
+    SubItem(const TreeWidgetListView& view, int row, int column)
+        : view_(&view), row_(row), column_(column) {}
+    bool Bold() const override;
+    uint32_t ForeColor() const override;
+    int Column() const { return column_; }
+
+   private:
+    const TreeWidgetListView* view_;
+    int row_;
+    int column_;
+  };
+
+  class Item : public host::ListItem {
+   public:
+    Item(const TreeWidgetListView& view, int row) : view_(&view), row_(row) {}
+    std::string Text() const override;
+    std::string SubItems(int32_t k) const override;
+    host::ListSubItem& ListSubItems(int32_t k) override;
+    bool Bold() const override;
+    uint32_t ForeColor() const override;
+    void setSelected(bool selected) override;
+    void EnsureVisible() override;
+
+   private:
+    int CheckedColumn(int32_t k) const;
+
+    const TreeWidgetListView* view_;
+    int row_;
+    std::deque<SubItem> subItems_;
+  };
+
+  class Headers : public host::ListColumnHeaders {
+   public:
+    explicit Headers(const TreeWidgetListView& view) : view_(view) {}
+    int32_t Count() const override;
+    host::ListColumnHeader& Item(int32_t index) override;
+
+   private:
+    const TreeWidgetListView& view_;
+    std::deque<Header> made_;
+  };
+
+  class Items : public host::ListItems {
+   public:
+    explicit Items(const TreeWidgetListView& view) : view_(view) {}
+    int32_t Count() const override;
+    host::ListItem& Item(int32_t index) override;
+
+   private:
+    const TreeWidgetListView& view_;
+    std::deque<class Item> made_;
+  };
+
+  QTreeWidget& Tree() const;
+  QTreeWidgetItem& TopItem(int row) const;
+
+  QPointer<QTreeWidget> tree_;
+  Headers headers_{*this};
+  Items items_{*this};
+  mutable host::StdFont font_;
+};
+
+}  // namespace gridkit::qt
