@@ -1,5 +1,7 @@
 #include "gridkit/host/file/work_file.h"
 
+#include "gridkit/host/file/ending_signals_held.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,10 +78,15 @@ WorkFile::WorkFile(std::string target) : target_(std::move(target)) {
   std::string pattern =
       (target_path.parent_path() / ("." + target_path.filename().string() + ".gridkit-XXXXXX"))
           .string();
-  const int fd = ::mkstemp(pattern.data());
+  int fd = -1;
+  {
+    // A Ctrl-C between making the file and registering it would leave it.
+    const EndingSignalsHeld held;
+    fd = ::mkstemp(pattern.data());
+    if (fd >= 0) slot_ = Register(pattern);
+  }
   if (fd < 0) throw WriteError(target_, errno);
   path_ = pattern;
-  slot_ = Register(path_);
   ::fchmod(fd, NewFileMode());
   ::close(fd);
 }
