@@ -1,7 +1,5 @@
 #include "gridkit/host/file/work_file.h"
 
-#include "gridkit/host/file/ending_signals_held.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include "gridkit/host/file/ending_signals_held.h"
 
 namespace gridkit::host {
 
