@@ -51,7 +51,11 @@ QtForm::~QtForm() {
 
 QtForm* QtForm::Find(QWidget* widget) {
   if (!widget) return nullptr;
-  return widget->window()->findChild<QtForm*>(QString(), Qt::FindDirectChildrenOnly);
+  // QtForm has no meta-object of its own for findChild to tell it by.
+  for (QObject* child : widget->window()->children()) {
+    if (auto* form = dynamic_cast<QtForm*>(child)) return form;
+  }
+  return nullptr;
 }
 
 QtForm& QtForm::Of(QWidget* widget) {

@@ -66,7 +66,15 @@ int32_t TableViewDataGrid::ApproxCount() const {
 
 int32_t TableViewDataGrid::WindowRows() const {
   const int rowHeight = std::max(1, view_->verticalHeader()->defaultSectionSize());
-  return std::max(1, view_->viewport()->height() / rowHeight);
+  // A view not shown yet has not laid out its viewport: its room is its
+  // height less its frame and its column header.
+  int room = view_->viewport()->height();
+  if (!view_->isVisible()) {
+    const QHeaderView* header = view_->horizontalHeader();
+    room = view_->height() - 2 * view_->frameWidth() -
+           (header->isHidden() ? 0 : header->sizeHint().height());
+  }
+  return std::max(1, room / rowHeight);
 }
 
 int32_t TableViewDataGrid::VisibleRows() const {
