@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "answering_message_box.h"
+#include "bundled_sample.h"
 #include "cli_errors.h"
 #include "command_line.h"
 #include "grid_json_loader.h"
@@ -48,19 +49,6 @@ print::ReportOptions DemoReportOptions() {
   return options;
 }
 
-// The bundled sample: installed beside the program (bin/../share/gridkit),
-// else where the build found it.
-std::string DefaultSample() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const std::filesystem::path installed =
-        program.parent_path().parent_path() / "share/gridkit/samples/sales.json";
-    if (std::filesystem::exists(installed, error)) return installed.string();
-  }
-  return std::string(GRIDKIT_SAMPLES_DIR) + "/sales.json";
-}
-
 }  // namespace
 
 int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -74,7 +62,8 @@ int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::os
 
   WorkbookExport request;
   request.regional = RegionalSettingsNamed(options.Get("locale", kSampleLocale));
-  host::FlexGridModel grid = LoadGridJson(options.Get("sample", DefaultSample()));
+  host::FlexGridModel grid =
+      LoadGridJson(options.Get("sample", BundledSample("sales.json", GRIDKIT_SAMPLES_DIR)));
   request.head1 = kHead1;
   request.head2 = kHead2;
 

@@ -20,19 +20,6 @@ namespace {
 
 constexpr int kActivationMilliseconds = 5000;
 
-// The key event of the keystroke, to the widget with the focus. The
-// modifiers are held, not pressed: a script's "{shift+right}" is one
-// keystroke, with no KeyDown of the Shift key of its own.
-void SendKey(const host::Keystroke& key, QWidget& window) {
-  const qt::QtKey qtKey = qt::QtKeyOf(key);
-  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
-    QKeyEvent event(type, qtKey.key, qtKey.modifiers, qtKey.text);
-    QApplication::sendEvent(target, &event);
-  }
-  QCoreApplication::processEvents();
-}
-
 // The line edit must show the box's text and caret.
 void CheckShown(const qt::ControlHostWidget& widget) {
   for (host::TextBoxModel* box : widget.Site().TextBoxes()) {
@@ -91,7 +78,7 @@ nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log,
       widget->TakeFocus();
       QCoreApplication::processEvents();
     } else {
-      SendKey(std::get<host::Keystroke>(step), window);
+      qt::SendKeystroke(std::get<host::Keystroke>(step), &window);
     }
   }
   form.Sync();

@@ -30,10 +30,6 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT DesktopSpreadsheet {
   // The files saved and opened so far, in order.
   const std::vector<std::string>& Opened() const { return opened_; }
 
-  // A path in folder for a new file named after name, not taken yet:
-  // "name.xlsx", else "name (2).xlsx", and so on.
-  static std::string NewFilePath(const std::string& folder, const std::string& name);
-
  private:
   void Show(host::ApplicationModel& application);
 

@@ -256,6 +256,9 @@ void ItemViewFlexGrid::setColWidth(int32_t col, int32_t twips) {
   view_->setColumnHidden(col, twips <= 0);
   if (twips <= 0) return;
   const int pixels = std::max(1, TwipsToPixels(twips, view_->logicalDpiX()));
+  // A narrow column the grid was given stays as narrow as that.
+  QHeaderView* header = view_->horizontalHeader();
+  if (pixels < header->minimumSectionSize()) header->setMinimumSectionSize(pixels);
   view_->setColumnWidth(col, pixels);
   givenWidths_[col] = {twips, pixels};
 }

@@ -134,17 +134,27 @@ void QtForm::Sync() {
 }
 
 void QtForm::FocusChanged(QWidget* old, QWidget* now) {
-  // Another window, or none, has the focus now: nothing on this form moved.
-  if (movingFocus_ || !now || !window_ || now->window() != window_) return;
-  if (auto* view = dynamic_cast<BoxView*>(now); view && ViewOf(view->Box()) == view) {
+  // The focus went to another window (a message box, another program), or
+  // nowhere: within the form, nothing moved.
+  if (movingFocus_ || !now || (old && old->window() != now->window())) return;
+  auto* view = dynamic_cast<BoxView*>(now);
+  if (view && ViewOf(view->Box()) == view) {
     engine_.Focus(view->Box());
   } else if (ControlHostWidget* control = ControlOf(now)) {
     engine_.FocusControl(control->Name());
-  } else if (old && (dynamic_cast<BoxView*>(old) || ControlOf(old))) {
+  } else if (old && IsOurs(old)) {
     // A widget of the host's own: the box being left may keep the focus.
     engine_.FocusAway();
+  } else {
+    return;
   }
   Sync();
+}
+
+bool QtForm::IsOurs(const QWidget* widget) const {
+  if (ControlOf(widget)) return true;
+  const auto* view = dynamic_cast<const BoxView*>(widget);
+  return view && ViewOf(view->Box()) == view;
 }
 
 void QtForm::MoveAlongChain(bool backwards) {

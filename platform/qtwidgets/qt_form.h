@@ -70,6 +70,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtForm : public QObject {
   QWidget* FocusedView() const;
   BoxView* ViewOf(const host::TextBoxModel& box) const;
   ControlHostWidget* ControlOf(const QWidget* widget) const;
+  bool IsOurs(const QWidget* widget) const;
   void MoveAlongChain(bool backwards);
 
   QPointer<QWidget> window_;

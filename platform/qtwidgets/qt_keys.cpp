@@ -1,5 +1,7 @@
 #include "gridkit/platform/qtwidgets/qt_keys.h"
 
+#include <QApplication>
+
 #include <array>
 #include <utility>
 
@@ -132,6 +134,17 @@ QtKey QtKeyOf(const host::Keystroke& keystroke) {
     qt.key = Qt::Key_unknown;
   }
   return qt;
+}
+
+void SendKeystroke(const host::Keystroke& keystroke, QWidget* fallback) {
+  const QtKey qt = QtKeyOf(keystroke);
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
+    if (!target) return;
+    QKeyEvent event(type, qt.key, qt.modifiers, qt.text);
+    QApplication::sendEvent(target, &event);
+  }
+  QCoreApplication::processEvents();
 }
 
 }  // namespace gridkit::qt

@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QString>
+#include <QWidget>
 
 #include "gridkit/host/control/key_codes.h"
 #include "gridkit/platform_qtwidgets_export.h"
@@ -24,5 +25,12 @@ inline host::Keystroke KeystrokeOf(const QKeyEvent& event) {
   return KeystrokeOf(event.key(), event.modifiers(), event.text());
 }
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtKey QtKeyOf(const host::Keystroke& keystroke);
+
+// Sends the keystroke's press and release to the widget with the focus (or
+// to fallback when none has it), as a keyboard would, then lets posted
+// events run. The modifiers are held, not pressed: "{shift+right}" is one
+// keystroke, with no key event of the Shift key of its own.
+GRIDKIT_PLATFORM_QTWIDGETS_EXPORT void SendKeystroke(const host::Keystroke& keystroke,
+                                                     QWidget* fallback = nullptr);
 
 }  // namespace gridkit::qt

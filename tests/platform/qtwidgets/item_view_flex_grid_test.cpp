@@ -84,6 +84,9 @@ TEST_F(TableWidgetFlexGridTest, WidthsInTwipsFromTheViewsPixels) {
   EXPECT_EQ(grid.ColWidth(1), 1000);
   table.setColumnWidth(1, dpi * 2);
   EXPECT_EQ(grid.ColWidth(1), 2880);
+  // Narrower than the header's least section: still as given.
+  grid.setColWidth(0, 15);
+  EXPECT_EQ(grid.ColWidth(0), 15);
   grid.setColWidth(2, 0);
   EXPECT_TRUE(table.isColumnHidden(2));
   EXPECT_EQ(grid.ColWidth(2), 0);

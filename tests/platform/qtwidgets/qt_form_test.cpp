@@ -93,6 +93,17 @@ TEST_F(QtFormTest, TypingRunsThePipelineAndTheLineEditShowsWhatItLeft) {
   EXPECT_TRUE(messages.Shown().empty());
 }
 
+TEST_F(QtFormTest, AControlMadeOnAPageBeforeThePageJoinsTheWindowTakesKeys) {
+  auto* page = new QWidget;
+  auto* amount = new ControlWidget<entry::Feskadel>(page, "Amount");
+  (new QVBoxLayout(page))->addWidget(amount);
+  layout->addWidget(page);
+  Show();
+  amount->TakeFocus();
+  QTest::keyClicks(QApplication::focusWidget(), "7");
+  EXPECT_EQ(amount->control().TxtNumber().Text(), "7.00");
+}
+
 TEST_F(QtFormTest, TheLineEditsOwnEditingIsOverruled) {
   auto* amount = new ControlWidget<entry::Feskadel>(&window, "Amount");
   auto* button = new QPushButton("OK", &window);

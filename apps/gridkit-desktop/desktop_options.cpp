@@ -1,0 +1,81 @@
+#include "desktop_options.h"
+
+#include <stdexcept>
+
+namespace gridkit::desktop {
+
+DesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
+  DesktopOptions options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw std::invalid_argument(flag + " needs a value");
+      return args[++i];
+    };
+    if (flag == "--help" || flag == "-h") {
+      options.help = true;
+    } else if (flag == "--sqlite") {
+      options.sqlite = value();
+    } else if (flag == "--query") {
+      options.query = value();
+    } else if (flag == "--grid") {
+      options.grid = value();
+    } else if (flag == "--output") {
+      options.output = value();
+    } else if (flag == "--no-open") {
+      options.open = false;
+    } else if (flag == "--click") {
+      options.script.push_back({ScriptStep::Kind::Click, value()});
+    } else if (flag == "--type") {
+      options.script.push_back({ScriptStep::Kind::Type, value()});
+    } else if (flag == "--printer") {
+      options.script.push_back({ScriptStep::Kind::Printer, value()});
+    } else if (flag == "--screenshot") {
+      options.script.push_back({ScriptStep::Kind::Screenshot, value()});
+    } else if (flag == "--quit") {
+      options.quit = true;
+    } else {
+      throw std::invalid_argument("unknown option '" + flag + "'");
+    }
+  }
+  if (!options.grid.empty() && !options.sqlite.empty()) {
+    throw std::invalid_argument("--grid and --sqlite exclude each other");
+  }
+  if (!options.query.empty() && options.sqlite.empty()) {
+    throw std::invalid_argument("--query goes with --sqlite");
+  }
+  return options;
+}
+
+const char* DesktopUsage() {
+  return R"(usage: gridkit-desktop [--sqlite DB [--query SQL] | --grid FILE.json]
+                       [--output DIR] [--no-open]
+                       [--click BUTTON | --type KEYS | --printer NAME | --screenshot FILE]...
+                       [--quit]
+
+A Qt Widgets window that lends its grid, forms and message boxes to gridkit:
+the grid (by default the sales sheet of the bundled sample database) in a
+QTableWidget, an amount field (the decimal box Feskadel) with its value, and
+the buttons "Export to spreadsheet" (the workbook opens in the desktop's
+spreadsheet application) and "Print" (on the printer chosen beside it; the
+PDF printer's report opens in the desktop's viewer).
+
+  --sqlite DB --query SQL  the grid from a query (the sales sheet when the
+                           query is left out)
+  --grid FILE.json         the grid from a grid description (as gridkit reads)
+  --output DIR             where workbooks and reports go (default: the
+                           temporary folder); no file there is replaced
+  --no-open                do not hand the files to the desktop's applications
+
+A scripted run, in order: --click presses a button by its text, --type types
+keys into the amount field (gridkit keys' syntax), --printer chooses a
+printer, --screenshot saves the window as a PNG; --quit closes the window at
+the end. In a scripted run, message boxes are written to standard error and
+answered with their first button; the exit status is 1 when any was shown.
+
+The window needs a display. With none (and no QT_QPA_PLATFORM) the program
+says so and exits with status 2; QT_QPA_PLATFORM=offscreen runs it without.
+)";
+}
+
+}  // namespace gridkit::desktop

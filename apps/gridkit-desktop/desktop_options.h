@@ -1,0 +1,38 @@
+#pragma once
+// gridkit-desktop's command line: where the grid comes from, where files
+// go, and the steps of a scripted run (the tests and the README's
+// screenshot drive the window this way).
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace gridkit::desktop {
+
+struct ScriptStep {
+  enum class Kind { Click, Type, Printer, Screenshot } kind;
+  std::string argument;  // a button's text, keys, a printer's name, a file
+};
+
+struct DesktopOptions {
+  // The grid: the sample database's sales sheet unless one of these is set.
+  std::string sqlite;
+  std::string query;
+  std::string grid;
+  // Where workbooks and reports go; empty: the temporary folder.
+  std::string output;
+  // Hand the workbooks and reports to the desktop's applications.
+  bool open = true;
+  std::vector<ScriptStep> script;
+  // Close the window when the script is done.
+  bool quit = false;
+  bool help = false;
+};
+
+// Raises std::invalid_argument with a message for a command line it cannot follow.
+DesktopOptions ParseDesktopOptions(std::span<const std::string> args);
+
+const char* DesktopUsage();
+
+}  // namespace gridkit::desktop

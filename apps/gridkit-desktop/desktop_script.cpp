@@ -1,0 +1,73 @@
+#include "desktop_script.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <stdexcept>
+
+#include "gridkit/host/control/send_keys.h"
+#include "gridkit/platform/qtwidgets/qt_conversions.h"
+#include "gridkit/platform/qtwidgets/qt_keys.h"
+
+namespace gridkit::desktop {
+
+namespace {
+
+void Click(DesktopWindow& window, const std::string& text) {
+  for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    if (button->text() == qt::ToQString(text)) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      QCoreApplication::processEvents();
+      return;
+    }
+  }
+  throw std::runtime_error("no button \"" + text + "\"");
+}
+
+void Type(DesktopWindow& window, const std::string& keys) {
+  window.Amount().TakeFocus();
+  QCoreApplication::processEvents();
+  for (const host::Keystroke& key : host::ParseSendKeys(keys))
+    qt::SendKeystroke(key, &window);
+}
+
+void ChoosePrinter(DesktopWindow& window, const std::string& name) {
+  const int index = window.Printers().findText(qt::ToQString(name));
+  if (index < 0) throw std::runtime_error("no printer \"" + name + "\"");
+  window.Printers().setCurrentIndex(index);
+}
+
+void Screenshot(DesktopWindow& window, const std::string& path) {
+  QCoreApplication::processEvents();
+  if (!window.grab().save(qt::ToQString(path), "PNG")) {
+    throw std::runtime_error("cannot write the screenshot " + path);
+  }
+}
+
+}  // namespace
+
+void RunScript(DesktopWindow& window, const std::vector<ScriptStep>& script) {
+  // Keys and focus need the window to be the active one.
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window, 5000)) {
+    throw std::runtime_error("the window did not become active");
+  }
+  for (const ScriptStep& step : script) {
+    switch (step.kind) {
+      case ScriptStep::Kind::Click:
+        Click(window, step.argument);
+        break;
+      case ScriptStep::Kind::Type:
+        Type(window, step.argument);
+        break;
+      case ScriptStep::Kind::Printer:
+        ChoosePrinter(window, step.argument);
+        break;
+      case ScriptStep::Kind::Screenshot:
+        Screenshot(window, step.argument);
+        break;
+    }
+  }
+}
+
+}  // namespace gridkit::desktop

@@ -1,0 +1,156 @@
+#include "desktop_window.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "gridkit/export/excel_posting.h"
+#include "gridkit/host/file/new_file_path.h"
+#include "gridkit/host/text/number_text.h"
+#include "gridkit/platform/qt/qt_printers.h"
+#include "gridkit/platform/qt/regional_settings_qt.h"
+#include "gridkit/platform/qt/system_clock.h"
+#include "gridkit/platform/qtwidgets/qt_conversions.h"
+#include "gridkit/platform/qtwidgets/table_widget_fill.h"
+#include "gridkit/print/caldrino.h"
+
+namespace gridkit::desktop {
+
+namespace {
+
+constexpr const char* kPdfPrinter = "PDF";
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(const host::FlexGridModel& grid, const std::string& source,
+                             host::MessageBox& messages, std::string output, bool open)
+    : messages_(messages),
+      output_(output.empty() ? qt::FromQString(QDir::tempPath()) : std::move(output)),
+      open_(open),
+      spreadsheet_(output_) {
+  setWindowTitle("gridkit desktop - " + qt::ToQString(source));
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  auto* pages = new QTabWidget(central);
+  pages->addTab(GridPage(grid), "Flexible grid");
+  layout->addWidget(pages, 1);
+  layout->addWidget(ButtonRow());
+  setCentralWidget(central);
+  hostForm_ = std::make_unique<qt::WidgetHostForm>(table_);
+  if (!open_) spreadsheet_.setOpener({});
+  statusBar()->showMessage("Ready");
+  resize(980, 640);
+}
+
+DesktopWindow::~DesktopWindow() = default;
+
+QWidget* DesktopWindow::GridPage(const host::FlexGridModel& grid) {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  table_ = new QTableWidget(page);
+  table_->verticalHeader()->hide();
+  grid_ = qt::ShowInTableWidget(grid, *table_);
+  layout->addWidget(table_, 1);
+
+  auto* entry = new QHBoxLayout;
+  entry->addWidget(new QLabel("Amount:", page));
+  amount_ = new qt::ControlWidget<entry::Feskadel>(page, "Amount");
+  amount_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  entry->addWidget(amount_);
+  amountValue_ = new QLabel(page);
+  amountValue_->setObjectName("AmountValue");
+  entry->addWidget(amountValue_);
+  entry->addStretch(1);
+  layout->addLayout(entry);
+  // The value follows the text once the key is through.
+  amount_->control().events.Change = [this] {
+    QTimer::singleShot(0, this, [this] { ShowAmountValue(); });
+  };
+  ShowAmountValue();
+  return page;
+}
+
+QWidget* DesktopWindow::ButtonRow() {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  auto* exportButton = new QPushButton("Export to spreadsheet", row);
+  connect(exportButton, &QPushButton::clicked, this, [this] { ExportToSpreadsheet(); });
+  layout->addWidget(exportButton);
+  auto* printButton = new QPushButton("Print", row);
+  connect(printButton, &QPushButton::clicked, this, [this] { Print(); });
+  layout->addWidget(printButton);
+  layout->addWidget(new QLabel("on", row));
+  printers_ = new QComboBox(row);
+  platform::QtPrinters printers;
+  for (int32_t i = 0; i < printers.Count(); ++i)
+    printers_->addItem(qt::ToQString(printers.Item(i).DeviceName()));
+  printers_->setCurrentText(kPdfPrinter);
+  layout->addWidget(printers_);
+  layout->addStretch(1);
+  return row;
+}
+
+void DesktopWindow::ShowAmountValue() {
+  amountValue_->setText("Value: " +
+                        qt::ToQString(host::PlainNumberText(amount_->control().Value())));
+}
+
+QString DesktopWindow::Status() const {
+  return statusBar()->currentMessage();
+}
+
+void DesktopWindow::ExportToSpreadsheet() {
+  const size_t before = spreadsheet_.Opened().size();
+  sheet::ExcelPosting posting(spreadsheet_.Factory(), messages_,
+                              platform::RegionalSettingsForLocale({}));
+  posting.setArgFG(grid_.get());
+  posting.FlexGridToExcel("Sales by region", "December 2026");
+  if (spreadsheet_.Opened().size() > before) {
+    made_.push_back(spreadsheet_.Opened().back());
+    statusBar()->showMessage("Workbook " + qt::ToQString(made_.back()));
+  } else {
+    statusBar()->showMessage("The export did not finish");
+  }
+}
+
+void DesktopWindow::Print() {
+  const std::string printer = qt::FromQString(printers_->currentText());
+  platform::QtPrinters printers;
+  std::string pdf;
+  if (printer == kPdfPrinter) {
+    pdf = host::NewFilePath(output_, "Sales report", ".pdf");
+    printers.SetPdfOutput(pdf);
+  }
+  const platform::SystemClock clock;
+  print::Caldrino caldrino(printers, messages_, clock, platform::RegionalSettingsForLocale({}));
+  caldrino.setFgrid(grid_.get());
+  caldrino.setActFrm(hostForm_.get());
+  print::ReportOptions options;
+  options.PageHead1 = "Sales by region";
+  options.PageHead2 = "December 2026";
+  options.CompanyName = "Gridkit Stationery Ltd";
+  options.GpHeadDiffBy = print::HBackColor;
+  options.TotalDiffBy = print::HForeColor;
+  options.GroupsDiffOn = print::GBoth;
+  options.TotalDiffOn = print::GBoth;
+  const std::string result = caldrino.PrintFromFlexGrid(printer, options);
+  if (!result.empty()) {
+    statusBar()->showMessage(qt::ToQString(result));
+    return;
+  }
+  if (pdf.empty()) {
+    statusBar()->showMessage("Printed on " + qt::ToQString(printer));
+    return;
+  }
+  made_.push_back(pdf);
+  statusBar()->showMessage("Report " + qt::ToQString(pdf));
+  if (open_) QDesktopServices::openUrl(QUrl::fromLocalFile(qt::ToQString(pdf)));
+}
+
+}  // namespace gridkit::desktop

@@ -1,0 +1,61 @@
+#pragma once
+// gridkit-desktop's main window: the grid in a QTableWidget lent to the
+// exporter and the report printer, an amount field (Feskadel) with its
+// value beside it, and the buttons that run the components. Pages for the
+// kit's other grids and controls join the tabs as they come.
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <memory>
+#include <string>
+
+#include "gridkit/entry/feskadel/feskadel.h"
+#include "gridkit/host/grid/flex_grid_model.h"
+#include "gridkit/host/message/message_box.h"
+#include "gridkit/platform/qtwidgets/control_widget.h"
+#include "gridkit/platform/qtwidgets/desktop_spreadsheet.h"
+#include "gridkit/platform/qtwidgets/table_widget_flex_grid.h"
+#include "gridkit/platform/qtwidgets/widget_host_form.h"
+
+namespace gridkit::desktop {
+
+class DesktopWindow : public QMainWindow {
+ public:
+  // messages: where the components' boxes go; output: the folder of the
+  // files made; open: hand them to the desktop's applications.
+  DesktopWindow(const host::FlexGridModel& grid, const std::string& source,
+                host::MessageBox& messages, std::string output, bool open);
+  ~DesktopWindow() override;
+
+  void ExportToSpreadsheet();
+  void Print();
+
+  QComboBox& Printers() { return *printers_; }
+  qt::ControlWidget<entry::Feskadel>& Amount() { return *amount_; }
+  QString Status() const;
+  // The files the window made, in order.
+  const std::vector<std::string>& Made() const { return made_; }
+
+ private:
+  QWidget* GridPage(const host::FlexGridModel& grid);
+  QWidget* ButtonRow();
+  void ShowAmountValue();
+
+  host::MessageBox& messages_;
+  std::string output_;
+  bool open_;
+  QTableWidget* table_ = nullptr;
+  std::unique_ptr<qt::TableWidgetFlexGrid> grid_;
+  QComboBox* printers_ = nullptr;
+  qt::ControlWidget<entry::Feskadel>* amount_ = nullptr;
+  QLabel* amountValue_ = nullptr;
+  qt::DesktopSpreadsheet spreadsheet_;
+  std::unique_ptr<qt::WidgetHostForm> hostForm_;
+  std::vector<std::string> made_;
+};
+
+}  // namespace gridkit::desktop

@@ -1,0 +1,113 @@
+// gridkit-desktop: a Qt Widgets application that uses the kit as a
+// line-of-business program would: its own QTableWidget exported and
+// printed, an amount field on its form, its own message boxes.
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bundled_sample.h"
+#include "cli_errors.h"
+#include "desktop_options.h"
+#include "desktop_script.h"
+#include "desktop_window.h"
+#include "grid_json_loader.h"
+#include "grid_sqlite_loader.h"
+#include "gridkit/host/error.h"
+#include "gridkit/platform/qtwidgets/qt_conversions.h"
+#include "gridkit/platform/qtwidgets/qt_message_box.h"
+#include "sales_sheet.h"
+#include "stderr_message_box.h"
+
+namespace {
+
+using namespace gridkit;
+
+bool HasDisplay() {
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+host::FlexGridModel LoadGrid(const desktop::DesktopOptions& options, std::string& source) {
+  if (!options.grid.empty()) {
+    source = options.grid;
+    return cli::LoadGridJson(options.grid);
+  }
+  if (!options.query.empty()) {
+    source = options.sqlite;
+    return cli::LoadGridSqlite(options.sqlite, options.query);
+  }
+  source = options.sqlite.empty() ? cli::BundledSample("sales.sqlite", GRIDKIT_SAMPLE_DB_DIR)
+                                  : options.sqlite;
+  try {
+    return desktop::SalesSheet(source);
+  } catch (const host::Error& error) {
+    throw cli::InputError("cannot read the sales of " + source + ": " + error.Description());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  desktop::DesktopOptions options;
+  try {
+    options = desktop::ParseDesktopOptions(args);
+  } catch (const std::invalid_argument& error) {
+    std::cerr << "gridkit-desktop: " << error.what() << "\n\n" << desktop::DesktopUsage();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << desktop::DesktopUsage();
+    return 0;
+  }
+  if (!HasDisplay()) {
+    std::cerr << "gridkit-desktop: there is no display to show the window on (set DISPLAY, or "
+                 "QT_QPA_PLATFORM=offscreen to run without one)\n";
+    return 2;
+  }
+
+  QApplication application(argc, argv);
+  QApplication::setApplicationDisplayName("gridkit desktop");
+  std::string source;
+  host::FlexGridModel grid;
+  try {
+    grid = LoadGrid(options, source);
+  } catch (const cli::InputError& error) {
+    std::cerr << "gridkit-desktop: " << error.what() << "\n";
+    return 2;
+  }
+
+  // A scripted run has nobody to answer a box: it goes to standard error.
+  const bool scripted = !options.script.empty() || options.quit;
+  cli::StderrMessageBox written(std::cerr);
+  qt::QtMessageBox shown;
+  host::MessageBox& messages = scripted ? static_cast<host::MessageBox&>(written) : shown;
+
+  desktop::DesktopWindow window(grid, source, messages, options.output, options.open);
+  window.show();
+  int status = 0;
+  if (scripted) {
+    QTimer::singleShot(0, &window, [&] {
+      try {
+        desktop::RunScript(window, options.script);
+        std::cout << qt::FromQString(window.Status()) << "\n";
+      } catch (const std::exception& error) {
+        std::cerr << "gridkit-desktop: " << error.what() << "\n";
+        status = 1;
+      }
+      if (written.Count() > 0) status = 1;
+      if (options.quit) QApplication::exit(status);
+    });
+  }
+  const int exited = QApplication::exec();
+  return status != 0 ? status : exited;
+}

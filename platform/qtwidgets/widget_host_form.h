@@ -1,0 +1,22 @@
+#pragma once
+// The host's form as the report printer measures it: text widths in the
+// widget's own font, in twips.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "gridkit/host/printer/host_form.h"
+#include "gridkit/platform_qtwidgets_export.h"
+
+namespace gridkit::qt {
+
+class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT WidgetHostForm : public host::HostForm {
+ public:
+  explicit WidgetHostForm(QWidget* form) : form_(form) {}
+  double TextWidth(std::string_view text) const override;
+
+ private:
+  QPointer<QWidget> form_;
+};
+
+}  // namespace gridkit::qt

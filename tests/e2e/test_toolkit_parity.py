@@ -1,0 +1,137 @@
+"""The same work through real Qt widgets (--toolkit qt, offscreen without a
+display) and through the headless models gives the same results: the decimal
+box's whole key table, the workbook of a grid lent as a QTableWidget, and
+the printed report's layout."""
+
+import json
+import os
+import subprocess
+
+import openpyxl
+
+import gridkit_cli as cli
+
+# The decimal box's key table: (name, text set first, MaxLength, keys after
+# the focus entered). Selections are made with Shift and the arrows.
+KEY_TABLE = [
+    ("FocusShowsPointZeroZero", "", 0, ""),
+    ("FirstDigit", "", 0, "1"),
+    ("SecondDigit", "", 0, "12"),
+    ("PointJumpsBehindThePoint", "", 0, "12."),
+    ("FirstDecimal", "", 0, "12.5"),
+    ("AtTheEndOvertypesTheFirstDecimal", "12.50", 0, "{end}7"),
+    ("ThenTheSecond", "12.50", 0, "{end}73"),
+    ("ThenTheFirstAgain", "12.50", 0, "{end}739"),
+    ("OneDecimalRightAfterThePointIsReplaced", "12.5", 0, "{end}{left}3"),
+    ("OneDecimalAtTheEndIsAppendedTo", "12.5", 0, "{end}3"),
+    ("BackspaceAfterThePointDeletesTheFirstDecimal", "12.50", 0, "{end}{left}{left}{bs}"),
+    ("BackspaceAtTheEndOfAPointDeletesIt", "12.", 0, "{end}{bs}"),
+    ("BackspaceInFrontOfThePoint", "12.50", 0, "{right}{right}{bs}"),
+    ("DeleteBeforeThePointChangesNothing", "12.50", 0, "{right}{right}{del}"),
+    ("DeleteElsewhereDeletes", "12.50", 0, "{del}{end}{left}{del}"),
+    ("DeleteOfASelectionWithThePointDeletesIt", "12.50", 0,
+     "{home}{right}{shift+right}{shift+right}{del}"),
+    ("SecondPointOnlyMovesTheCaret", "12.50", 0, "{right}."),
+    ("PointIntoDigits", "1234", 0, "{right}{right}."),
+    ("OthersAreDiscarded", "", 0, "a- ~"),
+    ("SelectionWithPointActsAtItsStart", "12.50", 0, "{home}{shift+right}{shift+right}9"),
+    ("SelectionInTheDecimals", "12.50", 0, "{end}{shift+left}{shift+left}9"),
+    ("SelectionWithoutPointIsReplaced", "1234", 0, "{home}{right}{shift+right}{shift+right}9"),
+    ("FullRefusesDigitsInFrontOfThePoint", "12.50", 5, "1"),
+    ("FullStillOvertypesADecimal", "12.50", 5, "{end}{left}{left}9"),
+    ("FullWithOneDecimalRefusesAtTheEnd", "12.5", 4, "{end}9"),
+    ("SpacesAroundANumberAreTrimmed", "  7  ", 0, ""),
+    ("ZeroWithDecimalsBecomesPointZeroZero", "0.00", 0, ""),
+    ("LettersBecomePointZeroZero", "abc", 0, ""),
+    # Beyond the table: Tab away and back, Enter, the clipboard, Ctrl+A.
+    ("TabAwayAndBack", "3", 0, "4{tab}{tab}5"),
+    ("EnterMovesOn", "", 0, "7{enter}8"),
+    ("PasteIsNotFiltered", "", 0, "{ctrl+v}"),
+    ("ControlKeysReachTheHost", "12.50", 0, "{ctrl+a}{shift+home}{F2}"),
+]
+
+
+class KeysOnBothToolkits(cli.CliTestCase):
+    def keys(self, toolkit, text, max_length, keys):
+        args = ["keys", "feskadel", "--toolkit", toolkit, "--clipboard", "9x8.7",
+                "--keys", "{focus}" + keys]
+        if text:
+            args += ["--set", "Text=" + text]
+        if max_length:
+            args += ["--set", f"MaxLength={max_length}"]
+        result = cli.run(*args)
+        return result.returncode, result.stderr, json.loads(result.stdout)
+
+    def test_the_whole_key_table(self):
+        for name, text, max_length, keys in KEY_TABLE:
+            with self.subTest(name):
+                headless = self.keys("headless", text, max_length, keys)
+                qt = self.keys("qt", text, max_length, keys)
+                self.assertEqual(qt[:2], headless[:2])
+                for field in ("Text", "SelStart", "SelLength", "Value", "events"):
+                    self.assertEqual(qt[2][field], headless[2][field], field)
+
+    def test_saved_properties_load_alike(self):
+        saved = self.path("saved.json")
+        result = cli.run("keys", "feskadel", "--toolkit", "qt", "--set", "MaxLength=7",
+                         "--keys", "{focus}42", "--save", saved)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        outputs = [cli.run("keys", "feskadel", "--toolkit", toolkit, "--load", saved, "--keys",
+                           "{focus}{end}1234567").stdout for toolkit in ("headless", "qt")]
+        self.assertEqual(outputs[0], outputs[1])
+        self.assertTrue(json.loads(outputs[0])["Text"].startswith("42"), outputs[0])
+
+    def test_another_toolkit_is_a_usage_error(self):
+        result = cli.run("keys", "feskadel", "--toolkit", "gtk", "--keys", "1")
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("--toolkit must be headless or qt", result.stderr)
+
+
+def cell_facts(sheet):
+    facts = {}
+    for row in sheet.iter_rows():
+        for c in row:
+            colour = str(c.font.color.rgb) if c.font.color is not None else None
+            facts[c.coordinate] = (c.value, c.number_format, c.font.b, c.font.i, colour,
+                                   c.font.name, c.font.sz, str(c.fill.fgColor.rgb),
+                                   c.alignment.horizontal, c.alignment.vertical)
+    return facts
+
+
+class GridsOnBothToolkits(cli.CliTestCase):
+    def sources(self):
+        sample = os.path.normpath(os.path.join(cli.FIXTURES, "..", "..", "..", "samples",
+                                               "sales.json"))
+        return [("the sample", ["--grid", sample]),
+                ("merged runs", ["--grid", cli.fixture("merges.json")]),
+                ("a CSV file", ["--csv", cli.fixture("quoted.csv")])]
+
+    def test_the_workbook_is_the_same_cell_for_cell(self):
+        for name, source in self.sources():
+            with self.subTest(name):
+                sheets = [self.export(*source, "--head1", "Sales", "--toolkit", toolkit,
+                                      out=f"{toolkit}.xlsx") for toolkit in ("headless", "qt")]
+                self.assertEqual(cell_facts(sheets[1]), cell_facts(sheets[0]))
+                self.assertEqual(cli.merged(sheets[1]), cli.merged(sheets[0]))
+                widths = [{k: d.width for k, d in s.column_dimensions.items()} for s in sheets]
+                self.assertEqual(widths[1], widths[0])
+
+    def test_the_report_is_laid_out_the_same(self):
+        for name, source in self.sources():
+            with self.subTest(name):
+                boxes = []
+                for toolkit in ("headless", "qt"):
+                    pdf = self.path(f"{toolkit}.pdf")
+                    result = cli.run("print", *source, "--printer", "PDF", "--pdf", pdf,
+                                     "--no-print-date", "--gp-head-diff-by", "bold",
+                                     "--toolkit", toolkit)
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    boxes.append(subprocess.run(["pdftotext", "-bbox", pdf, "-"],
+                                                capture_output=True, text=True, check=True,
+                                                timeout=60).stdout)
+                self.assertEqual(boxes[1], boxes[0])
+                self.assertIn("word", boxes[0])
+
+
+if __name__ == "__main__":
+    cli.main()
