@@ -126,9 +126,11 @@ class GridsOnBothToolkits(cli.CliTestCase):
                                      "--no-print-date", "--gp-head-diff-by", "bold",
                                      "--toolkit", toolkit)
                     self.assertEqual(result.returncode, 0, result.stderr)
-                    boxes.append(subprocess.run(["pdftotext", "-bbox", pdf, "-"],
-                                                capture_output=True, text=True, check=True,
-                                                timeout=60).stdout)
+                    words = subprocess.run(["pdftotext", "-bbox", pdf, "-"],
+                                           capture_output=True, text=True, check=True,
+                                           timeout=60).stdout
+                    # The head holds the document's creation time.
+                    boxes.append(words[words.index("<doc>"):])
                 self.assertEqual(boxes[1], boxes[0])
                 self.assertIn("word", boxes[0])
 
