@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "bench_session.h"
 #include "gridkit/host/grid/flex_grid_model.h"
 #include "gridkit/host/message/message_box_model.h"
 #include "gridkit/host/printer/host_form_model.h"
 #include "gridkit/host/regional/clock.h"
-#include "gridkit/platform/qt/gui_session.h"
 #include "gridkit/platform/qt/qt_printers.h"
 #include "gridkit/print/caldrino.h"
 
@@ -64,7 +64,7 @@ struct BenchReport {
 };
 
 BenchReport& Report() {
-  static platform::GuiSession session;
+  bench::EnsureQtApplication();
   static BenchReport report;
   return report;
 }

@@ -64,6 +64,8 @@ class ItemViewFlexGrid::Follower : public QObject {
 ItemViewFlexGrid::ItemViewFlexGrid(QTableView* view)
     : view_(view), follower_(std::make_unique<Follower>(*this)) {
   if (!view || !view->model()) throw host::Error::Standard(host::err::kObjectNotSet);
+  model_ = view->model();
+  dpi_ = view->logicalDpiX();
   view->installEventFilter(follower_.get());
   QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, follower_.get(),
                    [this](const QModelIndex& current) {
@@ -85,8 +87,8 @@ ItemViewFlexGrid::~ItemViewFlexGrid() {
 }
 
 QAbstractItemModel& ItemViewFlexGrid::Model() const {
-  if (!view_ || !view_->model()) throw host::Error::Standard(host::err::kObjectNotSet);
-  return *view_->model();
+  if (!model_) throw host::Error::Standard(host::err::kObjectNotSet);
+  return *model_;
 }
 
 void ItemViewFlexGrid::setHeaderRow(bool header) {
@@ -172,12 +174,17 @@ QVariant ItemViewFlexGrid::Data(int32_t row, int32_t col, int role) const {
     if (row == 0) return model.headerData(col, Qt::Horizontal, role);
     --row;
   }
-  return model.index(row, col).data(role);
+  return CellData(row, col, role);
+}
+
+QVariant ItemViewFlexGrid::CellData(int32_t modelRow, int32_t col, int role) const {
+  return Model().index(modelRow, col).data(role);
 }
 
 void ItemViewFlexGrid::SetData(int32_t row, int32_t col, const QVariant& value, int role) {
   CheckRow(row);
   CheckCol(col);
+  currentFontRead_ = false;
   QAbstractItemModel& model = Model();
   if (headerRow_) {
     if (row == 0) {
@@ -192,6 +199,7 @@ void ItemViewFlexGrid::SetData(int32_t row, int32_t col, const QVariant& value, 
 void ItemViewFlexGrid::setRow(int32_t row) {
   CheckRow(row);
   row_ = row;
+  currentFontRead_ = false;
   FollowLater();
   if (events.RowColChange) events.RowColChange();
 }
@@ -199,29 +207,46 @@ void ItemViewFlexGrid::setRow(int32_t row) {
 void ItemViewFlexGrid::setCol(int32_t col) {
   CheckCol(col);
   col_ = col;
+  currentFontRead_ = false;
   FollowLater();
 }
 
+// The current cell was checked when it was set; a cell the model has lost
+// since reads as empty.
+QVariant ItemViewFlexGrid::CurrentData(int role) const {
+  if (headerRow_ && row_ == 0) return Model().headerData(col_, Qt::Horizontal, role);
+  return CellData(row_ - (headerRow_ ? 1 : 0), col_, role);
+}
+
+// A walk asks for bold and italic one after the other: the font is read once.
+const QVariant& ItemViewFlexGrid::CurrentFont() const {
+  if (!currentFontRead_) {
+    currentFont_ = CurrentData(Qt::FontRole);
+    currentFontRead_ = true;
+  }
+  return currentFont_;
+}
+
 std::string ItemViewFlexGrid::Text() const {
-  return TextMatrix(row_, col_);
+  return FromQString(CurrentData(Qt::DisplayRole).toString());
 }
 
 bool ItemViewFlexGrid::CellFontBold() const {
-  const QVariant font = Data(row_, col_, Qt::FontRole);
+  const QVariant& font = CurrentFont();
   return font.isValid() && font.value<QFont>().bold();
 }
 
 bool ItemViewFlexGrid::CellFontItalic() const {
-  const QVariant font = Data(row_, col_, Qt::FontRole);
+  const QVariant& font = CurrentFont();
   return font.isValid() && font.value<QFont>().italic();
 }
 
 uint32_t ItemViewFlexGrid::CellForeColor() const {
-  return OwnColour(Data(row_, col_, Qt::ForegroundRole));
+  return OwnColour(CurrentData(Qt::ForegroundRole));
 }
 
 uint32_t ItemViewFlexGrid::CellBackColor() const {
-  return OwnColour(Data(row_, col_, Qt::BackgroundRole));
+  return OwnColour(CurrentData(Qt::BackgroundRole));
 }
 
 void ItemViewFlexGrid::setCellAlignment(int16_t code) {
@@ -244,18 +269,19 @@ void ItemViewFlexGrid::setTextMatrix(int32_t row, int32_t col, const std::string
 
 int32_t ItemViewFlexGrid::ColWidth(int32_t col) const {
   CheckCol(col);
-  if (view_->isColumnHidden(col)) return 0;
+  // A hidden column is 0 pixels wide.
   const int pixels = view_->columnWidth(col);
+  if (pixels == 0) return 0;
   const auto given = givenWidths_.find(col);
   if (given != givenWidths_.end() && given->second.second == pixels) return given->second.first;
-  return PixelsToTwips(pixels, view_->logicalDpiX());
+  return PixelsToTwips(pixels, dpi_);
 }
 
 void ItemViewFlexGrid::setColWidth(int32_t col, int32_t twips) {
   CheckCol(col);
   view_->setColumnHidden(col, twips <= 0);
   if (twips <= 0) return;
-  const int pixels = std::max(1, TwipsToPixels(twips, view_->logicalDpiX()));
+  const int pixels = std::max(1, TwipsToPixels(twips, dpi_));
   // A narrow column the grid was given stays as narrow as that.
   QHeaderView* header = view_->horizontalHeader();
   if (pixels < header->minimumSectionSize()) header->setMinimumSectionSize(pixels);
@@ -329,8 +355,8 @@ void ItemViewFlexGrid::FollowLater() {
 }
 
 void ItemViewFlexGrid::Follow() {
-  if (!view_ || !view_->model()) return;
-  QAbstractItemModel& model = Model();
+  if (!view_ || !model_) return;
+  QAbstractItemModel& model = *model_;
   const int32_t header = headerRow_ ? 1 : 0;
   following_ = true;
   const QModelIndex current = model.index(std::max(0, row_ - header), col_);
@@ -348,6 +374,7 @@ void ItemViewFlexGrid::Follow() {
 void ItemViewFlexGrid::UserMoved(int modelRow, int col) {
   row_ = modelRow + (headerRow_ ? 1 : 0);
   col_ = col;
+  currentFontRead_ = false;
   if (events.RowColChange) events.RowColChange();
 }
 

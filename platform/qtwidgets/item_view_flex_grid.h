@@ -8,6 +8,9 @@
 // the view's current index and scroll position follow once control returns
 // to the event loop, so that a walk costs no repaint or scroll per cell.
 // Moves the user makes in the view become the current cell at once.
+//
+// The adapter reads the model the view has when it is made, and converts
+// widths at the view's logical resolution of that time.
 
 #include <QPointer>
 #include <QTableView>
@@ -80,6 +83,8 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid
   // Rows of the model (the header row excluded) and columns; a table
   // widget sets its counts, other models insert or remove at the end.
   virtual void ResizeModel(int32_t rows, int32_t cols);
+  // A cell's data by the model's row; a table widget reads its items.
+  virtual QVariant CellData(int32_t modelRow, int32_t col, int role) const;
 
  private:
   class Follower;
@@ -87,6 +92,8 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid
   void CheckRow(int32_t row) const;
   void CheckCol(int32_t col) const;
   QVariant Data(int32_t row, int32_t col, int role) const;
+  QVariant CurrentData(int role) const;
+  const QVariant& CurrentFont() const;
   void SetData(int32_t row, int32_t col, const QVariant& value, int role);
   // The view follows the current cell and top row when the event loop runs.
   void FollowLater();
@@ -94,6 +101,8 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid
   void UserMoved(int modelRow, int col);
 
   QPointer<QTableView> view_;
+  QPointer<QAbstractItemModel> model_;
+  int dpi_ = 96;
   std::unique_ptr<Follower> follower_;
   bool headerRow_ = false;
   int32_t fixedModelRows_ = 0;
@@ -108,6 +117,8 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid
   // exactly while the view keeps that width.
   std::map<int32_t, std::pair<int32_t, int>> givenWidths_;
   mutable host::StdFont font_;
+  mutable QVariant currentFont_;
+  mutable bool currentFontRead_ = false;
 };
 
 }  // namespace gridkit::qt

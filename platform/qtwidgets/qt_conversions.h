@@ -18,9 +18,7 @@ namespace gridkit::qt {
 inline QString ToQString(const std::string& text) {
   return QString::fromStdString(text);
 }
-inline std::string FromQString(const QString& text) {
-  return text.toStdString();
-}
+GRIDKIT_PLATFORM_QTWIDGETS_EXPORT std::string FromQString(const QString& text);
 
 // Positions in a text: the kit counts characters (code points), Qt counts
 // UTF-16 units.

@@ -10,4 +10,9 @@ void TableWidgetFlexGrid::ResizeModel(int32_t rows, int32_t cols) {
   table_->setColumnCount(cols);
 }
 
+QVariant TableWidgetFlexGrid::CellData(int32_t modelRow, int32_t col, int role) const {
+  const QTableWidgetItem* item = table_->item(modelRow, col);
+  return item ? item->data(role) : QVariant();
+}
+
 }  // namespace gridkit::qt

@@ -18,6 +18,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TableWidgetFlexGrid : public ItemViewFle
 
  protected:
   void ResizeModel(int32_t rows, int32_t cols) override;
+  QVariant CellData(int32_t modelRow, int32_t col, int role) const override;
 
  private:
   QTableWidget* table_;

@@ -66,6 +66,13 @@ TEST(QtConversionsTest, PositionsCountCharactersNotUtf16Units) {
   EXPECT_EQ(CharacterOffset(text, 4), 3);
 }
 
+TEST(QtConversionsTest, TextsRoundTripWhateverTheirCharacters) {
+  for (const std::string text : {"", "Plain ASCII 12.50", "caf\xC3\xA9 \xE2\x82\xAC5",
+                                 "\xF0\x9F\x98\x80 after", std::string("nul\0inside", 11)}) {
+    EXPECT_EQ(FromQString(ToQString(text)), text);
+  }
+}
+
 TEST(QtConversionsTest, FontsKeepNameSizeAndStyle) {
   const host::StdFont font{"Liberation Sans", 8.25, true, false, true, false};
   EXPECT_EQ(StdFontOf(QFontOf(font)), font);

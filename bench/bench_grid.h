@@ -1,0 +1,30 @@
+#pragma once
+// The benchmarks' large grid: 100,000 data rows of ten columns under one
+// fixed row, in four kinds of column (whole numbers, two-decimal amounts,
+// day-first dates, text), every fiftieth row bold in its first cell.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "gridkit/host/grid/flex_grid_model.h"
+
+namespace gridkit::bench {
+
+constexpr int32_t kRows = 100000;
+constexpr int32_t kCols = 10;
+
+enum class Kind { Whole, Amount, Date, Text };
+Kind KindOf(int32_t col);
+std::string CellText(int32_t row, int32_t col);
+
+struct BenchGrid {
+  host::FlexGridModel grid{kRows + 1, kCols, 1};
+  size_t textBytes = 0;
+  BenchGrid();
+};
+
+// Made once per run.
+BenchGrid& Grid();
+
+}  // namespace gridkit::bench

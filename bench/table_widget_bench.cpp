@@ -1,0 +1,57 @@
+// FlexGridToExcel of the same 100,000 x 10 grid lent two ways in one run:
+// the in-memory grid, and a QTableWidget filled from it and lent through its
+// adapter. The walk moves the current cell once per cell; the adapter keeps
+// the view out of it (no repaint or scroll per cell), so the two stay close.
+
+#include <benchmark/benchmark.h>
+
+#include <QTableWidget>
+#include <memory>
+#include <stdexcept>
+
+#include "bench_grid.h"
+#include "bench_session.h"
+#include "gridkit/export/excel_posting.h"
+#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/platform/qtwidgets/table_widget_fill.h"
+
+namespace {
+
+using namespace gridkit;
+
+void ExportToModel(host::FlexGrid& grid) {
+  host::SpreadsheetModelFactory factory;
+  host::MessageBoxModel boxes;
+  sheet::ExcelPosting posting(factory.Factory(), boxes);
+  posting.setArgFG(&grid);
+  posting.FlexGridToExcel("Benchmark", "100,000 rows");
+  if (!boxes.Shown().empty()) throw std::runtime_error(boxes.Shown().front().text);
+  benchmark::DoNotOptimize(factory.Last().BookCount());
+}
+
+void BM_ExportFromFlexGridModel(benchmark::State& state) {
+  host::FlexGridModel& grid = bench::Grid().grid;
+  for (auto _ : state)
+    ExportToModel(grid);
+  state.counters["cells"] = static_cast<double>(bench::kRows) * bench::kCols;
+}
+
+struct LentTable {
+  QTableWidget table;
+  std::unique_ptr<qt::TableWidgetFlexGrid> grid;
+  LentTable() { grid = qt::ShowInTableWidget(bench::Grid().grid, table); }
+};
+
+void BM_ExportFromQTableWidget(benchmark::State& state) {
+  bench::EnsureQtApplication();
+  static LentTable lent;
+  for (auto _ : state)
+    ExportToModel(*lent.grid);
+  state.counters["cells"] = static_cast<double>(bench::kRows) * bench::kCols;
+}
+
+}  // namespace
+
+BENCHMARK(BM_ExportFromFlexGridModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportFromQTableWidget)->Unit(benchmark::kMillisecond)->Iterations(3);
