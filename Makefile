@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build test demo bench fuzz format clean
+.PHONY: deps configure build test demo desktop bench fuzz format clean
 
 deps:
 	@scripts/install-deps
@@ -22,6 +22,10 @@ test: build
 
 demo: build
 	@$(BUILD_DIR)/apps/gridkit/gridkit demo --out-dir $(BUILD_DIR)/demo
+
+# The desktop host; it needs a display (QT_QPA_PLATFORM=offscreen runs it without).
+desktop: build
+	@$(BUILD_DIR)/apps/gridkit-desktop/gridkit-desktop
 
 bench: build
 	@$(BUILD_DIR)/bench/gridkit_bench

@@ -6,14 +6,14 @@ std::string UsageText() {
   return R"(Usage:
   gridkit excel (--grid FILE.json | --csv FILE.csv | --sqlite DB --query SQL)
                 [--encoding latin1|cp1252|utf-16] [--head1 TEXT] [--head2 TEXT]
-                [--locale NAME] --out FILE.xlsx
+                [--locale NAME] [--toolkit headless|qt] --out FILE.xlsx
   gridkit print (--grid FILE.json | --csv FILE.csv | --sqlite DB --query SQL)
                 [--encoding latin1|cp1252|utf-16] --printer NAME [--pdf FILE.pdf] [--landscape ask|yes|no|cancel]
-                [--host-w-width TWIPS] [--locale NAME] [report options]
+                [--host-w-width TWIPS] [--locale NAME] [--toolkit headless|qt] [report options]
   gridkit printers
   gridkit demo [--out-dir DIR] [--sample FILE.json] [--locale NAME]
   gridkit keys feskadel [--set NAME=VALUE]... [--load FILE.json] [--save FILE.json]
-               [--clipboard TEXT] [--design] --keys KEYS
+               [--clipboard TEXT] [--design] [--toolkit headless|qt] --keys KEYS
   gridkit --help
 
 excel   exports a flexible grid to a workbook, as a host's ExcelPosting would:
@@ -25,6 +25,9 @@ excel   exports a flexible grid to a workbook, as a host's ExcelPosting would:
           --locale NAME         regional settings (en_GB, en_US, de_DE ...);
                                 the machine's by default
           --out FILE.xlsx       the workbook to write
+          --toolkit qt          lends the grid as a real QTableWidget
+                                (offscreen without a display) instead of the
+                                in-memory grid (headless, the default)
 print   prints a flexible grid, loaded as for excel, as a paginated report:
           --printer NAME        a name that gridkit printers lists
           --pdf FILE.pdf        the file of the built-in printer PDF (required
@@ -36,6 +39,7 @@ print   prints a flexible grid, loaded as for excel, as a paginated report:
                                 widths are read against (165: MS Sans Serif 8
                                 at 96 dpi)
           --locale NAME         regional settings of the date line
+          --toolkit qt          as for excel
         report options (defaults in brackets):
           --line-betn-col, --line-betn-row   rules between columns, rows [off]
           --no-line-req-for-head             no rules in the heading band
@@ -67,6 +71,9 @@ keys    places a control (feskadel, the decimal text box) on a form with a
                                 into the control; {home} {end} {left} {right}
                                 {backspace} {delete} {enter} {tab} {F1} ...
                                 are keys; {{} and {}} type braces
+          --toolkit qt          places the control on a real Qt window
+                                (offscreen without a display) and sends the
+                                keys as Qt key events; the output is the same
 
 Message boxes are printed on standard error, one line each; a print job's
 failure as "gridkit: REASON".

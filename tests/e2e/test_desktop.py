@@ -1,0 +1,91 @@
+"""gridkit-desktop, the Qt Widgets host, started on the offscreen platform and
+driven through its own buttons: the workbook and the report it writes are
+read back, and a screenshot of the window is kept with the test output."""
+
+import os
+import shutil
+import subprocess
+
+import openpyxl
+
+import gridkit_cli as cli
+
+DESKTOP = os.environ.get("GRIDKIT_DESKTOP")
+
+
+def desktop(*args, env=None):
+    base = {k: v for k, v in os.environ.items()
+            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    return subprocess.run([DESKTOP, *args], capture_output=True, text=True, timeout=120,
+                          env=dict(base, **(env or {})))
+
+
+OFFSCREEN = {"QT_QPA_PLATFORM": "offscreen"}
+
+
+class Desktop(cli.CliTestCase):
+    def setUp(self):
+        super().setUp()
+        if not DESKTOP:
+            self.skipTest("GRIDKIT_DESKTOP names no program")
+
+    def test_the_buttons_export_print_and_the_amount_takes_keys(self):
+        shot = self.path("desktop.png")
+        result = desktop("--output", self.dir, "--no-open", "--type", "1234.5",
+                         "--screenshot", shot, "--click", "Export to spreadsheet",
+                         "--printer", "PDF", "--click", "Print", "--click",
+                         "Export to spreadsheet", "--quit", env=OFFSCREEN)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        # The status bar tells the last step's file.
+        self.assertIn("Book1 (2).xlsx", result.stdout)
+        shutil.copy(shot, os.path.join(cli.output_dir(), "gridkit-desktop.png"))
+        with open(shot, "rb") as f:
+            self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
+
+        # The second export is a new file beside the first, never over it.
+        self.assertTrue(os.path.exists(self.path("Book1 (2).xlsx")))
+        sheet = openpyxl.load_workbook(self.path("Book1.xlsx")).active
+        self.assertEqual(sheet["A1"].value, "Sales by region")
+        self.assertEqual(sheet["A2"].value, "December 2026")
+        values = [c.value for row in sheet.iter_rows() for c in row]
+        self.assertIn("Grand total", values)
+        self.assertIn(17054.8, values)
+        header = next(row for row in sheet.iter_rows() if row[0].value == "Region")
+        self.assertTrue(all(c.font.b for c in header if c.value))
+
+        pages = cli.pdf_pages(self.path("Sales report.pdf"))
+        self.assertIn("Gridkit Stationery Ltd", pages[0])
+        self.assertIn("Grand total", "".join(pages))
+
+    def test_a_grid_description_is_shown_and_exported(self):
+        result = desktop("--grid", cli.fixture("merges.json"), "--output", self.dir, "--no-open",
+                         "--click", "Export to spreadsheet", "--quit", env=OFFSCREEN)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        sheet = openpyxl.load_workbook(self.path("Book1.xlsx")).active
+        self.assertIn("Quarters", [c.value for row in sheet.iter_rows() for c in row])
+
+    def test_without_a_display_it_says_so(self):
+        result = desktop("--no-open")
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("no display", result.stderr)
+        self.assertEqual(result.stdout, "")
+
+    def test_help_and_bad_options_need_no_display(self):
+        result = desktop("--help")
+        self.assertEqual(result.returncode, 0)
+        self.assertIn("usage: gridkit-desktop", result.stdout)
+        for args in (["--colour", "red"], ["--grid"], ["--query", "SELECT 1"]):
+            with self.subTest(args):
+                result = desktop(*args)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn("usage: gridkit-desktop", result.stderr)
+
+    def test_a_button_the_window_lacks_fails_the_run(self):
+        result = desktop("--output", self.dir, "--no-open", "--click", "Launch", "--quit",
+                         env=OFFSCREEN)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn('no button "Launch"', result.stderr)
+
+
+if __name__ == "__main__":
+    cli.main()
