@@ -67,7 +67,9 @@ TEST(QtConversionsTest, PositionsCountCharactersNotUtf16Units) {
 }
 
 TEST(QtConversionsTest, TextsRoundTripWhateverTheirCharacters) {
-  const std::string texts[] = {"", "Plain ASCII 12.50", "caf\xC3\xA9 \xE2\x82\xAC" "5",
+  const std::string texts[] = {"", "Plain ASCII 12.50",
+                               "caf\xC3\xA9 \xE2\x82\xAC"
+                               "5",
                                "\xF0\x9F\x98\x80 after", std::string("nul\0inside", 11)};
   for (const std::string& text : texts) {
     EXPECT_EQ(FromQString(ToQString(text)), text);
