@@ -344,10 +344,7 @@ const host::StdFont& ItemViewFlexGrid::Font() const {
 }
 
 uint32_t ItemViewFlexGrid::ForeColor() const {
-  // A view that keeps the desktop's text colour has the window-text colour.
-  const QPalette& colours = view_->palette();
-  if (!colours.isBrushSet(QPalette::Active, QPalette::Text)) return host::kWindowTextColor;
-  return OleColorOf(colours.color(QPalette::Text));
+  return TextColourOf(*view_);
 }
 
 void ItemViewFlexGrid::FollowLater() {

@@ -45,6 +45,12 @@ QColor QColorOf(uint32_t oleColor, const QPalette& palette) {
                 static_cast<int>(rgb & 0xFF));
 }
 
+uint32_t TextColourOf(const QWidget& widget) {
+  const QPalette& colours = widget.palette();
+  if (!colours.isBrushSet(QPalette::Active, QPalette::Text)) return host::kWindowTextColor;
+  return OleColorOf(colours.color(QPalette::Text));
+}
+
 host::StdFont StdFontOf(const QFont& font) {
   host::StdFont std;
   std.Name = FromQString(font.family());

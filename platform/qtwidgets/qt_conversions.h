@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,10 @@ GRIDKIT_PLATFORM_QTWIDGETS_EXPORT uint32_t OleColorOf(const QColor& color);
 // base, the window text (0x80000008) its text; other system colours the
 // standard desktop scheme.
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QColor QColorOf(uint32_t oleColor, const QPalette& palette);
+
+// A widget's text colour as a grid's ForeColor: the window-text system
+// colour while it keeps the desktop's, else its own.
+GRIDKIT_PLATFORM_QTWIDGETS_EXPORT uint32_t TextColourOf(const QWidget& widget);
 
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT host::StdFont StdFontOf(const QFont& font);
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QFont QFontOf(const host::StdFont& font);

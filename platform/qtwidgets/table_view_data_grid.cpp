@@ -110,10 +110,7 @@ const host::StdFont& TableViewDataGrid::Font() const {
 }
 
 uint32_t TableViewDataGrid::ForeColor() const {
-  // A view that keeps the desktop's text colour has the window-text colour.
-  const QPalette& colours = view_->palette();
-  if (!colours.isBrushSet(QPalette::Active, QPalette::Text)) return host::kWindowTextColor;
-  return OleColorOf(colours.color(QPalette::Text));
+  return TextColourOf(*view_);
 }
 
 }  // namespace gridkit::qt
