@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "gridkit/host/colour/ole_color.h"
 #include "gridkit/host/control/raise_event.h"
 #include "gridkit/host/error.h"
 #include "gridkit/host/grid/grid_errors.h"

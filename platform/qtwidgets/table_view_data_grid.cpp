@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <algorithm>
 
-#include "gridkit/host/colour/ole_color.h"
 #include "gridkit/host/error.h"
 #include "gridkit/host/grid/grid_errors.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
