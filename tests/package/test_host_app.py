@@ -151,6 +151,30 @@ class HostApp(unittest.TestCase):
         self.run_app(program, "pkg-config")
 
 
+class QtFormApp(unittest.TestCase):
+    """A Qt Widgets host of its own, built through find_package: its table is
+    exported and its amount field takes keys."""
+
+    def test_through_find_package(self):
+        build = os.path.join(WORK, "qt-form-build")
+        configure = ["cmake", "-S", os.path.join(SOURCE, "examples/qt-form-app"), "-B", build,
+                     "-G", "Ninja", f"-DCMAKE_PREFIX_PATH={STAGE}"]
+        if FLAGS:
+            configure += [f"-DCMAKE_CXX_FLAGS={FLAGS}", f"-DCMAKE_EXE_LINKER_FLAGS={FLAGS}"]
+        run(configure)
+        run(["cmake", "--build", build])
+        out = os.path.join(WORK, "qt-form-out")
+        os.makedirs(out)
+        result = run([os.path.join(build, "qt-form-app"), out],
+                     env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        lines = result.stdout.splitlines()
+        self.assertEqual(lines[0], "Value 12.5")
+        self.assertEqual(lines[1], os.path.join(out, "Book1.xlsx"))
+        sheet = openpyxl.load_workbook(lines[1]).active
+        self.assertEqual(sheet["A1"].value, "Sales by region")
+        self.assertEqual([c.value for c in sheet[5]], ["North", 1500])
+
+
 if __name__ == "__main__":
     BUILD, SOURCE, FLAGS = (os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]),
                             sys.argv[3])
