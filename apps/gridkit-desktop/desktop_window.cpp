@@ -112,8 +112,7 @@ void DesktopWindow::ExportToSpreadsheet() {
   posting.setArgFG(grid_.get());
   posting.FlexGridToExcel("Sales by region", "December 2026");
   if (spreadsheet_.Opened().size() > before) {
-    made_.push_back(spreadsheet_.Opened().back());
-    statusBar()->showMessage("Workbook " + qt::ToQString(made_.back()));
+    statusBar()->showMessage("Workbook " + qt::ToQString(spreadsheet_.Opened().back()));
   } else {
     statusBar()->showMessage("The export did not finish");
   }
@@ -148,7 +147,6 @@ void DesktopWindow::Print() {
     statusBar()->showMessage("Printed on " + qt::ToQString(printer));
     return;
   }
-  made_.push_back(pdf);
   statusBar()->showMessage("Report " + qt::ToQString(pdf));
   if (open_) QDesktopServices::openUrl(QUrl::fromLocalFile(qt::ToQString(pdf)));
 }

@@ -37,8 +37,6 @@ class DesktopWindow : public QMainWindow {
   QComboBox& Printers() { return *printers_; }
   qt::ControlWidget<entry::Feskadel>& Amount() { return *amount_; }
   QString Status() const;
-  // The files the window made, in order.
-  const std::vector<std::string>& Made() const { return made_; }
 
  private:
   QWidget* GridPage(const host::FlexGridModel& grid);
@@ -55,7 +53,6 @@ class DesktopWindow : public QMainWindow {
   QLabel* amountValue_ = nullptr;
   qt::DesktopSpreadsheet spreadsheet_;
   std::unique_ptr<qt::WidgetHostForm> hostForm_;
-  std::vector<std::string> made_;
 };
 
 }  // namespace gridkit::desktop
