@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "gridkit/host/control/send_keys.h"
+#include "gridkit/host/control/key_codes.h"
 #include "gridkit/host/text/utf8.h"
 #include "gridkit/platform/qtwidgets/box_view.h"
 #include "gridkit/platform/qtwidgets/control_host_widget.h"
