@@ -47,6 +47,18 @@ def library_dir():
     return os.path.dirname(found)
 
 
+def build_with_find_package(example, folder):
+    """Builds examples/EXAMPLE against the staged install in WORK/FOLDER."""
+    build = os.path.join(WORK, folder)
+    configure = ["cmake", "-S", os.path.join(SOURCE, "examples", example), "-B", build,
+                 "-G", "Ninja", f"-DCMAKE_PREFIX_PATH={STAGE}"]
+    if FLAGS:
+        configure += [f"-DCMAKE_CXX_FLAGS={FLAGS}", f"-DCMAKE_EXE_LINKER_FLAGS={FLAGS}"]
+    run(configure)
+    run(["cmake", "--build", build])
+    return build
+
+
 class Installed(unittest.TestCase):
     def test_headers_carry_the_gridkit_prefix(self):
         include = os.path.join(STAGE, "include")
@@ -130,13 +142,7 @@ class HostApp(unittest.TestCase):
         self.check_outputs(out)
 
     def test_through_find_package(self):
-        build = os.path.join(WORK, "cmake-build")
-        configure = ["cmake", "-S", os.path.join(SOURCE, "examples/host-app"), "-B", build,
-                     "-G", "Ninja", f"-DCMAKE_PREFIX_PATH={STAGE}"]
-        if FLAGS:
-            configure += [f"-DCMAKE_CXX_FLAGS={FLAGS}", f"-DCMAKE_EXE_LINKER_FLAGS={FLAGS}"]
-        run(configure)
-        run(["cmake", "--build", build])
+        build = build_with_find_package("host-app", "cmake-build")
         self.run_app(os.path.join(build, "host-app"), "cmake")
 
     def test_through_pkg_config(self):
@@ -156,13 +162,7 @@ class QtFormApp(unittest.TestCase):
     exported and its amount field takes keys."""
 
     def test_through_find_package(self):
-        build = os.path.join(WORK, "qt-form-build")
-        configure = ["cmake", "-S", os.path.join(SOURCE, "examples/qt-form-app"), "-B", build,
-                     "-G", "Ninja", f"-DCMAKE_PREFIX_PATH={STAGE}"]
-        if FLAGS:
-            configure += [f"-DCMAKE_CXX_FLAGS={FLAGS}", f"-DCMAKE_EXE_LINKER_FLAGS={FLAGS}"]
-        run(configure)
-        run(["cmake", "--build", build])
+        build = build_with_find_package("qt-form-app", "qt-form-build")
         out = os.path.join(WORK, "qt-form-out")
         os.makedirs(out)
         result = run([os.path.join(build, "qt-form-app"), out],
