@@ -7,6 +7,7 @@
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "gridkit/platform/qtwidgets/qt_form.h"
 #include "gridkit/platform/qtwidgets/qt_keys.h"
+#include "view_look.h"
 
 namespace gridkit::qt {
 
@@ -39,18 +40,9 @@ void BoxView::Follow() {
   setEnabled(box.Enabled());
   setFrame(box.BorderStyle() != 0);
   setAlignment(QtAlignmentOfHorizontal(box.Alignment()));
-  const QFont font = QFontOf(box.Font());
-  if (this->font() != font) setFont(font);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Base, QColorOf(box.BackColor(), QPalette()));
-  colours.setColor(QPalette::Text, QColorOf(box.ForeColor(), QPalette()));
-  if (colours != palette()) setPalette(colours);
-  if (placed_) {
-    const QRect place(
-        TwipsToPixels(box.Left(), logicalDpiX()), TwipsToPixels(box.Top(), logicalDpiY()),
-        TwipsToPixels(box.Width(), logicalDpiX()), TwipsToPixels(box.Height(), logicalDpiY()));
-    if (geometry() != place) setGeometry(place);
-  }
+  ShowFont(*this, box.Font());
+  ShowColours(*this, QPalette::Base, box.BackColor(), QPalette::Text, box.ForeColor());
+  if (placed_) ShowPlace(*this, box.Left(), box.Top(), box.Width(), box.Height());
 }
 
 bool BoxView::event(QEvent* event) {

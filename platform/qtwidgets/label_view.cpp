@@ -1,6 +1,7 @@
 #include "gridkit/platform/qtwidgets/label_view.h"
 
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
+#include "view_look.h"
 
 namespace gridkit::qt {
 
@@ -14,16 +15,9 @@ void LabelView::Follow() {
   const host::LabelModel& label = *label_;
   const QString caption = ToQString(label.Caption());
   if (text() != caption) setText(caption);
-  const QFont font = QFontOf(label.Font());
-  if (this->font() != font) setFont(font);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColorOf(label.BackColor(), QPalette()));
-  colours.setColor(QPalette::WindowText, QColorOf(label.ForeColor(), QPalette()));
-  if (colours != palette()) setPalette(colours);
-  const QRect place(
-      TwipsToPixels(label.Left(), logicalDpiX()), TwipsToPixels(label.Top(), logicalDpiY()),
-      TwipsToPixels(label.Width(), logicalDpiX()), TwipsToPixels(label.Height(), logicalDpiY()));
-  if (geometry() != place) setGeometry(place);
+  ShowFont(*this, label.Font());
+  ShowColours(*this, QPalette::Window, label.BackColor(), QPalette::WindowText, label.ForeColor());
+  ShowPlace(*this, label.Left(), label.Top(), label.Width(), label.Height());
 }
 
 }  // namespace gridkit::qt

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
+#include "view_look.h"
 
 namespace gridkit::qt {
 
@@ -12,9 +13,7 @@ ShapeView::ShapeView(host::ShapeModel& shape, QWidget* parent) : QWidget(parent)
 }
 
 void ShapeView::Follow() {
-  const QRect place(0, 0, TwipsToPixels(shape_->Width(), logicalDpiX()),
-                    TwipsToPixels(shape_->Height(), logicalDpiY()));
-  if (geometry() != place) setGeometry(place);
+  ShowPlace(*this, 0, 0, shape_->Width(), shape_->Height());
   if (shownFill_ != shape_->FillColor()) {
     shownFill_ = shape_->FillColor();
     update();
