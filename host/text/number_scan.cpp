@@ -45,7 +45,9 @@ int64_t LeadingDigitExponent(std::string_view text, const NumberScan& scan) {
     const auto [end, ec] =
         std::from_chars(text.data() + i, text.data() + scan.exponentEnd, exponent);
     (void)end;
-    if (ec != std::errc()) exponent = std::numeric_limits<int32_t>::max();
+    // Clamp so that adding the digit position can never overflow.
+    constexpr int64_t kFar = std::numeric_limits<int32_t>::max();
+    if (ec != std::errc() || exponent > kFar) exponent = kFar;
     if (negative) exponent = -exponent;
   }
   int64_t position = static_cast<int64_t>(scan.integerDigits) - 1;  // of the digit at hand

@@ -94,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"1e-99999999999999999999", NumberRange::Underflow, 0},
                       RangeCase{"10000e305", NumberRange::Overflow, INFINITY},
                       RangeCase{"0.001e312", NumberRange::Overflow, INFINITY},
-                      RangeCase{"-1e99999999999999999999", NumberRange::Overflow, -INFINITY}));
+                      RangeCase{"-1e99999999999999999999", NumberRange::Overflow, -INFINITY},
+                      // exponents that fit 64 bits but not beside the digit position
+                      RangeCase{"10e9223372036854775807", NumberRange::Overflow, INFINITY},
+                      RangeCase{"0.1e-9223372036854775807", NumberRange::Underflow, 0}));
 
 }  // namespace
 }  // namespace gridkit::host
