@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "gridkit/host_export.h"
@@ -22,6 +23,16 @@ struct GRIDKIT_HOST_EXPORT Date {
   double serial = 0;
   bool operator==(const Date&) const = default;
 };
+// An exact decimal number (a database's numeric or currency value) in its
+// plain text form: "-12.5", "1234567890123456789.25"; never an exponent.
+struct GRIDKIT_HOST_EXPORT Decimal {
+  std::string text;
+  bool operator==(const Decimal&) const = default;
+  // The plain form of a decimal text: sign, digits, an optional point and
+  // digits; leading zeros and trailing fraction zeros go ("012.50" gives
+  // "12.5"). Raises "Type mismatch" for any other text.
+  static Decimal FromText(std::string_view text);
+};
 // A borrowed object; the variant never owns it.
 struct GRIDKIT_HOST_EXPORT ObjectRef {
   void* object = nullptr;
@@ -30,15 +41,17 @@ struct GRIDKIT_HOST_EXPORT ObjectRef {
 
 class GRIDKIT_HOST_EXPORT Variant {
  public:
-  using Storage =
-      std::variant<Empty, Null, int16_t, int32_t, double, std::string, Date, bool, ObjectRef>;
+  using Storage = std::variant<Empty, Null, int16_t, int32_t, int64_t, double, Decimal, std::string,
+                               Date, bool, ObjectRef>;
 
   Variant() = default;
   Variant(Empty v) : value_(v) {}
   Variant(Null v) : value_(v) {}
   Variant(int16_t v) : value_(v) {}
   Variant(int32_t v) : value_(v) {}
+  Variant(int64_t v) : value_(v) {}
   Variant(double v) : value_(v) {}
+  Variant(Decimal v) : value_(std::move(v)) {}
   Variant(std::string v) : value_(std::move(v)) {}
   Variant(const char* v) : value_(std::string(v)) {}
   Variant(Date v) : value_(v) {}
@@ -51,7 +64,7 @@ class GRIDKIT_HOST_EXPORT Variant {
   bool IsDate() const { return std::holds_alternative<Date>(value_); }
   bool IsBool() const { return std::holds_alternative<bool>(value_); }
   bool IsObject() const { return std::holds_alternative<ObjectRef>(value_); }
-  // A 16/32-bit integer or a double.
+  // An integer, a double or a decimal.
   bool IsNumber() const;
 
   // Numeric value: numbers as they are, dates as their serial, Booleans as

@@ -23,28 +23,10 @@ std::vector<KeyStep> ParseKeyScript(std::string_view keys) {
       throw UsageError("KEYS: the brace of '" + std::string(keys.substr(i)) + "' is not closed");
     }
     const std::string_view braced = keys.substr(i + 1, close - i - 1);
-    // "shift+", "ctrl+" and "alt+" hold their key down for the key named
-    // after them: "{ctrl+v}", "{shift+left}", "{ctrl+shift+end}".
-    std::string_view name = braced;
-    int16_t modifiers = 0;
-    for (bool more = true; more;) {
-      more = false;
-      for (const auto& [prefix, modifier] :
-           {std::pair{std::string_view("shift+"), host::shift::kShift},
-            {"ctrl+", host::shift::kCtrl},
-            {"alt+", host::shift::kAlt}}) {
-        if (name.size() > prefix.size() &&
-            host::EqualIgnoringCase(name.substr(0, prefix.size()), prefix)) {
-          modifiers |= modifier;
-          name.remove_prefix(prefix.size());
-          more = true;
-        }
-      }
-    }
-    if (modifiers == 0 && host::EqualIgnoringCase(name, "focus")) {
+    if (host::EqualIgnoringCase(braced, "focus")) {
       steps.emplace_back(FocusStep{});
-    } else if (const auto key = host::BracedKey(name)) {
-      steps.emplace_back(host::WithModifiers(*key, modifiers));
+    } else if (const auto key = host::BracedKeyWithModifiers(braced)) {
+      steps.emplace_back(*key);
     } else {
       throw UsageError("KEYS: unknown key '{" + std::string(braced) + "}'");
     }

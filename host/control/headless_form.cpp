@@ -6,6 +6,7 @@
 #include "gridkit/host/control/raise_event.h"
 #include "gridkit/host/control/send_keys.h"
 #include "gridkit/host/error.h"
+#include "gridkit/host/message/run_time_error.h"
 
 namespace gridkit::host {
 namespace {
@@ -208,13 +209,8 @@ template <class Action>
 void HeadlessForm::ShowingErrors(Action&& action) {
   try {
     action();
-  } catch (const Error& error) {
-    messages_.Show(
-        "Run-time error '" + std::to_string(error.Number()) + "':\n\n" + error.Description(),
-        MsgButtons::OKOnly, MsgIcon::Critical, caption_);
   } catch (const std::exception& error) {
-    messages_.Show(std::string("Run-time error:\n\n") + error.what(), MsgButtons::OKOnly,
-                   MsgIcon::Critical, caption_);
+    messages_.Show(RunTimeErrorText(error), MsgButtons::OKOnly, MsgIcon::Critical, caption_);
   }
 }
 

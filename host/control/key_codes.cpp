@@ -120,4 +120,24 @@ std::optional<Keystroke> BracedKey(std::string_view inside) {
   return std::nullopt;
 }
 
+std::optional<Keystroke> BracedKeyWithModifiers(std::string_view inside) {
+  std::string_view name = inside;
+  int16_t modifiers = 0;
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& [prefix, modifier] : {std::pair{std::string_view("shift+"), shift::kShift},
+                                           {"ctrl+", shift::kCtrl},
+                                           {"alt+", shift::kAlt}}) {
+      if (name.size() > prefix.size() && EqualIgnoringCase(name.substr(0, prefix.size()), prefix)) {
+        modifiers |= modifier;
+        name.remove_prefix(prefix.size());
+        more = true;
+      }
+    }
+  }
+  const auto key = BracedKey(name);
+  if (!key) return std::nullopt;
+  return WithModifiers(*key, modifiers);
+}
+
 }  // namespace gridkit::host

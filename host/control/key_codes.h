@@ -15,6 +15,8 @@ inline constexpr int16_t kBack = 8;
 inline constexpr int16_t kTab = 9;
 inline constexpr int16_t kReturn = 13;
 inline constexpr int16_t kEscape = 27;
+inline constexpr int16_t kPageUp = 33;
+inline constexpr int16_t kPageDown = 34;
 inline constexpr int16_t kEnd = 35;
 inline constexpr int16_t kHome = 36;
 inline constexpr int16_t kLeft = 37;
@@ -67,5 +69,9 @@ GRIDKIT_HOST_EXPORT char32_t PlainCharacterOf(int16_t keyCode);
 // A key by its SendKeys name ("home", "RIGHT", "Tab", "bs", "F5" ...; case is
 // ignored), or the single character inside braces ("{.}", "{+}", "{{}").
 GRIDKIT_HOST_EXPORT std::optional<Keystroke> BracedKey(std::string_view inside);
+
+// The same with "shift+", "ctrl+" and "alt+" holding their key down for the
+// key named after them: "ctrl+v", "shift+left", "ctrl+shift+end".
+GRIDKIT_HOST_EXPORT std::optional<Keystroke> BracedKeyWithModifiers(std::string_view inside);
 
 }  // namespace gridkit::host

@@ -56,6 +56,9 @@ class GRIDKIT_HOST_EXPORT FlexGrid {
   virtual bool MergeRow(int32_t row) const = 0;
   virtual bool MergeCol(int32_t col) const = 0;
 
+  // The row at the top of the scrolling part of the view; the first row
+  // below the fixed rows until the grid is scrolled.
+  virtual int32_t TopRow() const = 0;
   virtual void setTopRow(int32_t row) = 0;
   virtual void setScrollTrack(bool track) = 0;
 

@@ -12,14 +12,21 @@ FlexGridModel::FlexGridModel(int32_t rows, int32_t cols, int32_t fixedRows) {
 
 void FlexGridModel::Resize(int32_t rows, int32_t cols) {
   if (rows < 0 || cols < 0) throw Error::Standard(err::kInvalidPropertyValue);
-  std::vector<FlexCell> cells(static_cast<size_t>(rows) * static_cast<size_t>(cols));
-  for (int32_t r = 0; r < std::min(rows, rows_); ++r) {
-    for (int32_t c = 0; c < std::min(cols, cols_); ++c) {
-      cells[static_cast<size_t>(r) * cols + c] =
-          std::move(cells_[static_cast<size_t>(r) * cols_ + c]);
+  const auto size = static_cast<size_t>(rows) * static_cast<size_t>(cols);
+  if (cols == cols_) {
+    // Rows added or taken at the end leave every other cell where it is, so
+    // a grid filled row by row grows in amortised constant time.
+    cells_.resize(size);
+  } else {
+    std::vector<FlexCell> cells(size);
+    for (int32_t r = 0; r < std::min(rows, rows_); ++r) {
+      for (int32_t c = 0; c < std::min(cols, cols_); ++c) {
+        cells[static_cast<size_t>(r) * cols + c] =
+            std::move(cells_[static_cast<size_t>(r) * cols_ + c]);
+      }
     }
+    cells_ = std::move(cells);
   }
-  cells_ = std::move(cells);
   rows_ = rows;
   cols_ = cols;
   colWidths_.resize(static_cast<size_t>(cols), kDefaultColWidth);

@@ -58,7 +58,7 @@ class GRIDKIT_HOST_EXPORT FlexGridModel : public FlexGrid {
   void setMergeCol(int32_t col, bool merge);
 
   void setTopRow(int32_t row) override;
-  int32_t TopRow() const { return topRow_; }
+  int32_t TopRow() const override { return topRow_ >= 0 ? topRow_ : fixedRows_; }
   void setScrollTrack(bool track) override { scrollTrack_ = track; }
   bool ScrollTrack() const { return scrollTrack_; }
 
@@ -88,7 +88,7 @@ class GRIDKIT_HOST_EXPORT FlexGridModel : public FlexGrid {
   int32_t fixedRows_ = 0;
   int32_t row_ = 0;
   int32_t col_ = 0;
-  int32_t topRow_ = 0;
+  int32_t topRow_ = -1;  // not scrolled yet
   bool scrollTrack_ = false;
   bool keepTopRowHistory_ = false;
   std::vector<FlexCell> cells_;  // row-major

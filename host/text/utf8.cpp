@@ -83,6 +83,23 @@ char32_t FoldCaseBeyondAscii(char32_t c) {
   return c;
 }
 
+char32_t UpperCase(char32_t c) {
+  if (c < 0x80) return c >= 'a' && c <= 'z' ? c - 0x20 : c;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+  if (c == 0xFF) return 0x178;
+  if (c == 0x131) return 'I';
+  if (c >= 0x100 && c <= 0x17F) {
+    // Each capital of Extended-A is followed by its small letter.
+    const char32_t capital = c - 1;
+    return FoldCaseBeyondAscii(capital) == c ? capital : c;
+  }
+  if (c >= 0x3B1 && c <= 0x3CB && c != 0x3C2) return c - 0x20;
+  if (c == 0x3C2) return 0x3A3;
+  if (c >= 0x430 && c <= 0x44F) return c - 0x20;
+  if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+  return c;
+}
+
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   size_t i = 0;
   size_t j = 0;

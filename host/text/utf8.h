@@ -29,6 +29,9 @@ inline char32_t FoldCase(char32_t c) {
   return FoldCaseBeyondAscii(c);
 }
 
+// The capital of a letter of the same scripts; any other character as it is.
+GRIDKIT_HOST_EXPORT char32_t UpperCase(char32_t c);
+
 // True when the texts are equal after simple case folding.
 GRIDKIT_HOST_EXPORT bool EqualIgnoringCase(std::string_view a, std::string_view b);
 

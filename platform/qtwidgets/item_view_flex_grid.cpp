@@ -318,9 +318,14 @@ bool ItemViewFlexGrid::MergeCol(int32_t col) const {
   return mergeCols_.count(col) != 0;
 }
 
+int32_t ItemViewFlexGrid::TopRow() const {
+  return topRowSet_ >= 0 ? topRowSet_ : FixedRows();
+}
+
 void ItemViewFlexGrid::setTopRow(int32_t row) {
   CheckRow(row);
   topRow_ = row;
+  topRowSet_ = row;
   FollowLater();
 }
 

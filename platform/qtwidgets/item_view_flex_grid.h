@@ -68,6 +68,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid
   bool MergeRow(int32_t row) const override;
   bool MergeCol(int32_t col) const override;
 
+  int32_t TopRow() const override;
   void setTopRow(int32_t row) override;
   void setScrollTrack(bool track) override;
 
@@ -108,7 +109,8 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid
   int32_t fixedModelRows_ = 0;
   int32_t row_ = 0;
   int32_t col_ = 0;
-  int32_t topRow_ = -1;
+  int32_t topRow_ = -1;     // to show when the view follows
+  int32_t topRowSet_ = -1;  // the last one set
   bool following_ = false;
   std::set<int32_t> mergeRows_;
   std::set<int32_t> mergeCols_;

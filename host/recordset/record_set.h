@@ -1,0 +1,70 @@
+#pragma once
+// An open database record set, as the lookup reads it: its fields (name,
+// declared size, type, the current record's value) and one pass over its
+// records.
+
+#include <cstdint>
+#include <string>
+
+#include "gridkit/host/variant.h"
+#include "gridkit/host_export.h"
+
+namespace gridkit::host {
+
+// The type codes a field reports.
+namespace ado {
+inline constexpr int32_t adSmallInt = 2;
+inline constexpr int32_t adInteger = 3;
+inline constexpr int32_t adSingle = 4;
+inline constexpr int32_t adDouble = 5;
+inline constexpr int32_t adCurrency = 6;
+inline constexpr int32_t adDate = 7;
+inline constexpr int32_t adBoolean = 11;
+inline constexpr int32_t adBigInt = 20;
+inline constexpr int32_t adBinary = 128;
+inline constexpr int32_t adNumeric = 131;
+inline constexpr int32_t adDBDate = 133;
+inline constexpr int32_t adDBTime = 134;
+inline constexpr int32_t adDBTimeStamp = 135;
+inline constexpr int32_t adVarWChar = 202;
+inline constexpr int32_t adLongVarWChar = 203;
+inline constexpr int32_t adLongVarBinary = 205;
+}  // namespace ado
+
+// The declared size a memo or long binary field reports: as large as a
+// size can be.
+inline constexpr int32_t kLongFieldSize = 2147483647;
+
+class GRIDKIT_HOST_EXPORT Field {
+ public:
+  virtual ~Field() = default;
+  virtual std::string Name() const = 0;
+  virtual int32_t DefinedSize() const = 0;
+  virtual int32_t Type() const = 0;
+  // The current record's value; Null for a database NULL. Raises an error
+  // when there is no current record.
+  virtual Variant Value() const = 0;
+};
+
+class GRIDKIT_HOST_EXPORT Fields {
+ public:
+  virtual ~Fields() = default;
+  virtual int32_t Count() const = 0;
+  // 0-based; raises "Subscript out of range" (9) beyond Count.
+  virtual const Field& Item(int32_t index) const = 0;
+  const Field& operator()(int32_t index) const { return Item(index); }
+};
+
+class GRIDKIT_HOST_EXPORT RecordSet {
+ public:
+  virtual ~RecordSet() = default;
+  virtual const host::Fields& Fields() const = 0;
+  // -1 when the cursor cannot count its records.
+  virtual int32_t RecordCount() const = 0;
+  virtual void MoveFirst() = 0;
+  // Past the last record. (EOF itself is the C library's macro.)
+  virtual bool IsEOF() const = 0;
+  virtual void MoveNext() = 0;
+};
+
+}  // namespace gridkit::host
