@@ -24,9 +24,11 @@ Decimal Decimal::FromText(std::string_view text) {
     whole.remove_prefix(1);
   while (!fraction.empty() && fraction.back() == '0')
     fraction.remove_suffix(1);
-  std::string plain(whole.empty() ? "0" : whole);
+  if (whole.empty()) whole = "0";
+  const bool zero = whole == "0" && fraction.empty();
+  std::string plain = negative && !zero ? "-" : "";
+  plain.append(whole);
   if (!fraction.empty()) plain.append(".").append(fraction);
-  if (negative && plain != "0") plain.insert(0, "-");
   return Decimal{std::move(plain)};
 }
 
