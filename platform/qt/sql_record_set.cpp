@@ -1,0 +1,374 @@
+#include "gridkit/platform/qt/sql_record_set.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <QVariant>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+#include <sqlite3.h>
+
+#include "gridkit/host/error.h"
+#include "gridkit/host/text/number_text.h"
+#include "gridkit/host/text/utf8.h"
+#include "gridkit/platform/qt/sql_field_types.h"
+#include "own_connection.h"
+#include "sqlite_read_only.h"
+
+namespace gridkit::qt {
+
+namespace ado = host::ado;
+
+namespace {
+
+constexpr int32_t kNoCurrentRecord = 3021;
+const char* const kNoCurrentRecordText =
+    "Either BOF or EOF is True, or the current record has been deleted. Requested operation "
+    "requires a current record.";
+
+struct FieldInfo {
+  std::string name;
+  platform::SqlFieldType type;
+};
+
+// The declared types of a SQLite statement's columns.
+std::vector<std::string> SqliteDeclaredTypes(const QSqlQuery& query, int count) {
+  std::vector<std::string> declared(static_cast<size_t>(count));
+  const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+  if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3_stmt*") != 0) return declared;
+  sqlite3_stmt* statement = *static_cast<sqlite3_stmt* const*>(handle.constData());
+  if (!statement) return declared;
+  for (int i = 0; i < count; ++i) {
+    if (const char* type = sqlite3_column_decltype(statement, i)) declared[static_cast<size_t>(i)] = type;
+  }
+  return declared;
+}
+
+// Types by the values, for an expression or a driver that declares none.
+platform::SqlFieldType TypeOfValue(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+      return {ado::adInteger, 4};
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+      return {ado::adBigInt, 8};
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return {ado::adDouble, 8};
+    case QMetaType::Bool:
+      return {ado::adBoolean, 2};
+    case QMetaType::QDate:
+      return {ado::adDate, 8};
+    case QMetaType::QDateTime:
+      return {ado::adDBTimeStamp, 16};
+    case QMetaType::QByteArray:
+      return {ado::adLongVarBinary, host::kLongFieldSize};
+    default:
+      return {ado::adLongVarWChar, host::kLongFieldSize};
+  }
+}
+
+double SerialOf(const QDate& date) {
+  static const qint64 epoch = QDate(1899, 12, 30).toJulianDay();
+  return static_cast<double>(date.toJulianDay() - epoch);
+}
+
+// A date, a date and time, or a text that holds one in ISO form; nothing else.
+std::optional<host::Date> DateOf(const QVariant& value) {
+  QDateTime moment;
+  if (value.typeId() == QMetaType::QDate) return host::Date{SerialOf(value.toDate())};
+  if (value.typeId() == QMetaType::QDateTime) {
+    moment = value.toDateTime();
+  } else if (value.typeId() == QMetaType::QString) {
+    const QString text = value.toString().trimmed();
+    if (const QDate date = QDate::fromString(text, Qt::ISODate); date.isValid())
+      return host::Date{SerialOf(date)};
+    moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!moment.isValid()) moment = QDateTime::fromString(QString(text).replace(' ', 'T'), Qt::ISODateWithMs);
+  }
+  if (!moment.isValid()) return std::nullopt;
+  const double time = moment.time().msecsSinceStartOfDay() / 86400000.0;
+  return host::Date{SerialOf(moment.date()) + time};
+}
+
+std::optional<host::Decimal> DecimalOf(const QVariant& value) {
+  try {
+    switch (value.typeId()) {
+      case QMetaType::Double:
+      case QMetaType::Float:
+        return host::Decimal::FromText(host::PlainNumberText(value.toDouble()));
+      case QMetaType::Int:
+      case QMetaType::LongLong:
+      case QMetaType::UInt:
+      case QMetaType::ULongLong:
+        return host::Decimal::FromText(value.toString().toStdString());
+      default:
+        return host::Decimal::FromText(value.toString().trimmed().toStdString());
+    }
+  } catch (const host::Error&) {
+    return std::nullopt;
+  }
+}
+
+host::Variant TextOf(const QVariant& value) {
+  if (value.typeId() == QMetaType::QByteArray)
+    return host::WithInvalidTextReplaced(value.toByteArray().toStdString());
+  if (value.typeId() == QMetaType::Double) return host::PlainNumberText(value.toDouble());
+  return value.toString().toStdString();
+}
+
+// The value as the field's type holds it; a value the type cannot hold (a
+// text in a number column of SQLite) stays text.
+host::Variant ValueOf(const QVariant& value, int32_t type) {
+  if (value.isNull()) return host::Null{};
+  bool ok = false;
+  switch (type) {
+    case ado::adSmallInt:
+    case ado::adInteger:
+    case ado::adBigInt: {
+      const qlonglong n = value.toLongLong(&ok);
+      if (!ok || value.typeId() == QMetaType::QString) break;
+      if (type == ado::adSmallInt && n >= std::numeric_limits<int16_t>::min() &&
+          n <= std::numeric_limits<int16_t>::max())
+        return static_cast<int16_t>(n);
+      if (type != ado::adBigInt && n >= std::numeric_limits<int32_t>::min() &&
+          n <= std::numeric_limits<int32_t>::max())
+        return static_cast<int32_t>(n);
+      return static_cast<int64_t>(n);
+    }
+    case ado::adSingle:
+    case ado::adDouble: {
+      if (value.typeId() == QMetaType::QString) break;
+      const double d = value.toDouble(&ok);
+      if (ok) return d;
+      break;
+    }
+    case ado::adNumeric:
+      if (auto decimal = DecimalOf(value)) return *decimal;
+      break;
+    case ado::adCurrency: {
+      const double d = value.toDouble(&ok);
+      if (ok && value.typeId() != QMetaType::QString)
+        return host::Decimal::FromText(host::PlainNumberText(std::round(d * 10000) / 10000));
+      if (auto decimal = DecimalOf(value)) return *decimal;
+      break;
+    }
+    case ado::adDate:
+    case ado::adDBTimeStamp:
+      if (auto date = DateOf(value)) return *date;
+      break;
+    case ado::adBoolean:
+      if (value.typeId() == QMetaType::Bool) return value.toBool();
+      if (const qlonglong n = value.toLongLong(&ok); ok) return n != 0;
+      break;
+    default:
+      break;
+  }
+  return TextOf(value);
+}
+
+}  // namespace
+
+class SqlRecordSet::SqlFields : public host::Fields {
+ public:
+  class SqlField : public host::Field {
+   public:
+    SqlField(const SqlRecordSet& set, FieldInfo info, int32_t index)
+        : set_(&set), info_(std::move(info)), index_(index) {}
+    std::string Name() const override { return info_.name; }
+    int32_t DefinedSize() const override { return info_.type.definedSize; }
+    int32_t Type() const override { return info_.type.type; }
+    host::Variant Value() const override {
+      if (set_->IsEOF()) throw host::Error(kNoCurrentRecord, kNoCurrentRecordText);
+      return set_->rows_[set_->position_][static_cast<size_t>(index_)];
+    }
+
+   private:
+    const SqlRecordSet* set_;
+    FieldInfo info_;
+    int32_t index_;
+  };
+
+  int32_t Count() const override { return static_cast<int32_t>(fields.size()); }
+  const host::Field& Item(int32_t index) const override {
+    if (index < 0 || static_cast<size_t>(index) >= fields.size())
+      throw host::Error::Standard(host::err::kSubscriptOutOfRange);
+    return fields[static_cast<size_t>(index)];
+  }
+
+  std::vector<SqlField> fields;
+};
+
+SqlRecordSet::SqlRecordSet(const QSqlDatabase& db, const std::string& sql) {
+  Read(db, sql);
+}
+
+SqlRecordSet::~SqlRecordSet() = default;
+
+void SqlRecordSet::Read(const QSqlDatabase& db, const std::string& sql) {
+  if (!db.isOpen()) throw host::Error(host::err::kObjectNotSet, "The database is not open");
+  QSqlQuery query(db);
+  query.setForwardOnly(true);
+  // Exact numerics come as text, not as doubles that would round them.
+  query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+  if (!query.exec(QString::fromStdString(sql))) {
+    throw host::Error(host::err::kApplicationDefined,
+                      "Query failed: " + query.lastError().text().toStdString());
+  }
+  const QSqlRecord record = query.record();
+  const int count = record.count();
+  const QString driver = db.driverName();
+  std::vector<FieldInfo> infos(static_cast<size_t>(count));
+  const std::vector<std::string> declared =
+      driver == "QSQLITE" ? SqliteDeclaredTypes(query, count) : std::vector<std::string>(count);
+  for (int i = 0; i < count; ++i) {
+    FieldInfo& info = infos[static_cast<size_t>(i)];
+    info.name = record.fieldName(i).toStdString();
+    const QSqlField field = record.field(i);
+    if (driver == "QSQLITE") {
+      info.type = platform::SqliteFieldType(declared[static_cast<size_t>(i)]);
+    } else if (driver == "QPSQL") {
+      info.type = platform::PostgresFieldType(field.typeID(), field.length());
+    }
+  }
+
+  std::vector<std::vector<QVariant>> values;
+  while (query.next()) {
+    std::vector<QVariant>& row = values.emplace_back();
+    row.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+      row.push_back(query.value(i));
+  }
+  // A column without a declared type takes the type of its first value.
+  for (int i = 0; i < count; ++i) {
+    FieldInfo& info = infos[static_cast<size_t>(i)];
+    if (info.type.type != 0) continue;
+    info.type = {ado::adLongVarWChar, host::kLongFieldSize};
+    for (const auto& row : values) {
+      if (!row[static_cast<size_t>(i)].isNull()) {
+        info.type = TypeOfValue(row[static_cast<size_t>(i)]);
+        break;
+      }
+    }
+  }
+
+  rows_.reserve(values.size());
+  for (const auto& row : values) {
+    std::vector<host::Variant>& converted = rows_.emplace_back();
+    converted.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+      converted.push_back(ValueOf(row[static_cast<size_t>(i)], infos[static_cast<size_t>(i)].type.type));
+  }
+  fields_ = std::make_unique<SqlFields>();
+  fields_->fields.reserve(infos.size());
+  for (size_t i = 0; i < infos.size(); ++i)
+    fields_->fields.emplace_back(*this, std::move(infos[i]), static_cast<int32_t>(i));
+}
+
+std::unique_ptr<SqlRecordSet> SqlRecordSet::FromSqlite(const std::string& path,
+                                                       const std::string& sql) {
+  std::unique_ptr<SqlRecordSet> set(new SqlRecordSet());
+  platform::WithOwnConnection("QSQLITE", [&](QSqlDatabase& db) {
+    platform::OpenSqliteReadOnly(db, path);
+    set->Read(db, sql);
+  });
+  return set;
+}
+
+namespace {
+
+// libpq's "key=value key='quoted value'" pairs, onto the connection's
+// settings; keys Qt has no setting for go into its connect options.
+void ApplyConnInfo(QSqlDatabase& db, const std::string& conninfo) {
+  QStringList options;
+  size_t i = 0;
+  const auto skipSpaces = [&] {
+    while (i < conninfo.size() && std::isspace(static_cast<unsigned char>(conninfo[i])))
+      ++i;
+  };
+  while (skipSpaces(), i < conninfo.size()) {
+    const size_t equals = conninfo.find('=', i);
+    if (equals == std::string::npos)
+      throw host::Error(host::err::kInvalidCall, "Connection string without '=': " + conninfo);
+    std::string key = conninfo.substr(i, equals - i);
+    while (!key.empty() && std::isspace(static_cast<unsigned char>(key.back())))
+      key.pop_back();
+    i = equals + 1;
+    skipSpaces();
+    std::string value;
+    if (i < conninfo.size() && conninfo[i] == '\'') {
+      for (++i; i < conninfo.size() && conninfo[i] != '\''; ++i) {
+        if (conninfo[i] == '\\' && i + 1 < conninfo.size()) ++i;
+        value.push_back(conninfo[i]);
+      }
+      if (i >= conninfo.size())
+        throw host::Error(host::err::kInvalidCall, "Unclosed quote in the connection string");
+      ++i;
+    } else {
+      while (i < conninfo.size() && !std::isspace(static_cast<unsigned char>(conninfo[i])))
+        value.push_back(conninfo[i++]);
+    }
+    const QString v = QString::fromStdString(value);
+    if (key == "host" || key == "hostaddr") {
+      db.setHostName(v);
+    } else if (key == "port") {
+      db.setPort(v.toInt());
+    } else if (key == "dbname") {
+      db.setDatabaseName(v);
+    } else if (key == "user") {
+      db.setUserName(v);
+    } else if (key == "password") {
+      db.setPassword(v);
+    } else {
+      options << QString::fromStdString(key) + "=" + v;
+    }
+  }
+  db.setConnectOptions(options.join(';'));
+}
+
+}  // namespace
+
+std::unique_ptr<SqlRecordSet> SqlRecordSet::FromPostgres(const std::string& conninfo,
+                                                         const std::string& sql) {
+  std::unique_ptr<SqlRecordSet> set(new SqlRecordSet());
+  platform::WithOwnConnection("QPSQL", [&](QSqlDatabase& db) {
+    ApplyConnInfo(db, conninfo);
+    if (!db.open()) {
+      throw host::Error(host::err::kPathFileAccess,
+                        "Cannot connect to PostgreSQL: " + db.lastError().text().toStdString());
+    }
+    // Reading only, whatever the query says.
+    QSqlQuery(db).exec("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY");
+    set->Read(db, sql);
+  });
+  return set;
+}
+
+const host::Fields& SqlRecordSet::Fields() const {
+  return *fields_;
+}
+
+int32_t SqlRecordSet::RecordCount() const {
+  if (countUnknown_) return -1;
+  return rows_.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())
+             ? std::numeric_limits<int32_t>::max()
+             : static_cast<int32_t>(rows_.size());
+}
+
+void SqlRecordSet::MoveNext() {
+  if (IsEOF()) throw host::Error(kNoCurrentRecord, kNoCurrentRecordText);
+  ++position_;
+}
+
+}  // namespace gridkit::qt

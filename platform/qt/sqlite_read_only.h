@@ -1,0 +1,15 @@
+#pragma once
+// Opening an SQLite file through Qt SQL for reading only. Internal to the
+// adapter.
+
+#include <QSqlDatabase>
+#include <string>
+
+namespace gridkit::platform {
+
+// Opens db (a QSQLITE connection) on the file, read-only, with every
+// statement that could write refused. Raises host::Error for a missing file
+// or one that cannot be opened.
+void OpenSqliteReadOnly(QSqlDatabase& db, const std::string& path);
+
+}  // namespace gridkit::platform
