@@ -60,22 +60,34 @@ SqlFieldType SqliteFieldType(std::string_view declared) {
 
 SqlFieldType PostgresFieldType(int oid, int length) {
   switch (oid) {
-    case 21: return {ado::adSmallInt, 2};
-    case 23: return {ado::adInteger, 4};
-    case 20: return {ado::adBigInt, 8};
-    case 700: return {ado::adSingle, 4};
-    case 701: return {ado::adDouble, 8};
-    case 1700: return {ado::adNumeric, 19};
+    case 21:
+      return {ado::adSmallInt, 2};
+    case 23:
+      return {ado::adInteger, 4};
+    case 20:
+      return {ado::adBigInt, 8};
+    case 700:
+      return {ado::adSingle, 4};
+    case 701:
+      return {ado::adDouble, 8};
+    case 1700:
+      return {ado::adNumeric, 19};
     case 1042:  // char(n)
     case 1043:  // varchar(n)
       return {ado::adVarWChar, length >= 0 ? length : host::kLongFieldSize};
-    case 25: return {ado::adLongVarWChar, host::kLongFieldSize};
-    case 1082: return {ado::adDate, 8};
+    case 25:
+      return {ado::adLongVarWChar, host::kLongFieldSize};
+    case 1082:
+      return {ado::adDate, 8};
     case 1114:
-    case 1184: return {ado::adDBTimeStamp, 16};
-    case 16: return {ado::adBoolean, 2};
-    case 17: return {ado::adLongVarBinary, host::kLongFieldSize};
-    default: return {ado::adVarWChar, 255};
+    case 1184:
+      return {ado::adDBTimeStamp, 16};
+    case 16:
+      return {ado::adBoolean, 2};
+    case 17:
+      return {ado::adLongVarBinary, host::kLongFieldSize};
+    default:
+      return {ado::adVarWChar, 255};
   }
 }
 

@@ -16,7 +16,8 @@
 //   | DATE                                 | adDate 7             | 8           |
 //   | DATETIME, TIMESTAMP                  | adDBTimeStamp 135    | 16          |
 //   | any other name (NUMERIC, DECIMAL(p,s)) | adNumeric 131      | 19          |
-//   | none (an expression)                 | by the first value: integer as BIGINT, real as REAL, else TEXT |
+//   | none (an expression)                 | by the first value: integer as BIGINT, real as REAL,
+//   else TEXT |
 //
 // PostgreSQL, by the column's type:
 //   | type                      | Type                | DefinedSize          |

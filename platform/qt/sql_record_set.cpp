@@ -48,7 +48,8 @@ std::vector<std::string> SqliteDeclaredTypes(const QSqlQuery& query, int count) 
   sqlite3_stmt* statement = *static_cast<sqlite3_stmt* const*>(handle.constData());
   if (!statement) return declared;
   for (int i = 0; i < count; ++i) {
-    if (const char* type = sqlite3_column_decltype(statement, i)) declared[static_cast<size_t>(i)] = type;
+    if (const char* type = sqlite3_column_decltype(statement, i))
+      declared[static_cast<size_t>(i)] = type;
   }
   return declared;
 }
@@ -91,11 +92,13 @@ std::optional<host::Date> DateOf(const QVariant& value) {
   if (value.typeId() == QMetaType::QDateTime) {
     moment = value.toDateTime();
   } else if (value.typeId() == QMetaType::QString) {
+    // "2026-12-13", or with a time after a "T" or a space.
     const QString text = value.toString().trimmed();
-    if (const QDate date = QDate::fromString(text, Qt::ISODate); date.isValid())
-      return host::Date{SerialOf(date)};
-    moment = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!moment.isValid()) moment = QDateTime::fromString(QString(text).replace(' ', 'T'), Qt::ISODateWithMs);
+    if (text.size() <= 10) {
+      const QDate date = QDate::fromString(text, Qt::ISODate);
+      return date.isValid() ? std::optional(host::Date{SerialOf(date)}) : std::nullopt;
+    }
+    moment = QDateTime::fromString(QString(text).replace(' ', 'T'), Qt::ISODateWithMs);
   }
   if (!moment.isValid()) return std::nullopt;
   const double time = moment.time().msecsSinceStartOfDay() / 86400000.0;
@@ -268,7 +271,8 @@ void SqlRecordSet::Read(const QSqlDatabase& db, const std::string& sql) {
     std::vector<host::Variant>& converted = rows_.emplace_back();
     converted.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-      converted.push_back(ValueOf(row[static_cast<size_t>(i)], infos[static_cast<size_t>(i)].type.type));
+      converted.push_back(
+          ValueOf(row[static_cast<size_t>(i)], infos[static_cast<size_t>(i)].type.type));
   }
   fields_ = std::make_unique<SqlFields>();
   fields_->fields.reserve(infos.size());

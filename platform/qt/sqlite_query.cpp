@@ -56,7 +56,8 @@ QueryTable Run(QSqlDatabase& db, const std::string& databasePath, const std::str
 QueryTable RunSqliteQuery(const std::string& databasePath, const std::string& sql,
                           size_t mostRows) {
   QueryTable table;
-  WithOwnConnection("QSQLITE", [&](QSqlDatabase& db) { table = Run(db, databasePath, sql, mostRows); });
+  WithOwnConnection("QSQLITE",
+                    [&](QSqlDatabase& db) { table = Run(db, databasePath, sql, mostRows); });
   return table;
 }
 
