@@ -1,16 +1,19 @@
-// Builds the desktop's sample database from the bundled sample grid: one
-// record per order row of the grid (the rows whose first cell is an order
-// number), typed as a sales application would keep them.
-//   make_sample_db samples/sales.json build/samples/sales.sqlite
+// Builds the desktop's sample database: the sales table from the bundled
+// sample grid (one record per order row, the rows whose first cell is an
+// order number), and the customers table from the customers file, typed as
+// a sales application would keep them.
+//   make_sample_db samples/sales.json samples/customers.csv build/samples/sales.sqlite
 
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "grid_json_loader.h"
+#include "gridkit/host/text/csv_records.h"
 #include "gridkit/host/text/numeric_reading.h"
 
 namespace {
@@ -30,14 +33,42 @@ void Check(int result, sqlite3* db, const char* what) {
   }
 }
 
+// code, name, city, balance and the date the customer came, one per line
+// after the heading line.
+void AddCustomers(sqlite3* db, const std::string& path) {
+  Check(sqlite3_exec(db,
+                     "CREATE TABLE customers (code VARCHAR(8) PRIMARY KEY, "
+                     "name VARCHAR(40) NOT NULL, city VARCHAR(24), balance DOUBLE, since DATE)",
+                     nullptr, nullptr, nullptr),
+        db, "create customers");
+  std::ifstream input(path);
+  if (!input) throw std::runtime_error("cannot read " + path);
+  gridkit::host::CsvRecords records(input);
+  records.Next();  // the heading line
+  sqlite3_stmt* insert = nullptr;
+  Check(
+      sqlite3_prepare_v2(db, "INSERT INTO customers VALUES (?, ?, ?, ?, ?)", -1, &insert, nullptr),
+      db, "prepare customers");
+  while (auto record = records.Next()) {
+    if (record->size() != 5) continue;
+    const auto& fields = *record;
+    for (int i : {0, 1, 2, 4})
+      sqlite3_bind_text(insert, i + 1, fields[i].c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_double(insert, 4, gridkit::host::ReadNumber(fields[3]));
+    Check(sqlite3_step(insert), db, "insert customer");
+    sqlite3_reset(insert);
+  }
+  sqlite3_finalize(insert);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: make_sample_db SAMPLE.json OUT.sqlite\n";
+  if (argc != 4) {
+    std::cerr << "usage: make_sample_db SAMPLE.json CUSTOMERS.csv OUT.sqlite\n";
     return 2;
   }
-  const std::string out = argv[2];
+  const std::string out = argv[3];
   const std::string work = out + ".part";
   std::filesystem::remove(work);
   sqlite3* db = nullptr;
@@ -70,6 +101,7 @@ int main(int argc, char** argv) {
       sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
+    AddCustomers(db, argv[2]);
     Check(sqlite3_close(db), nullptr, "close");
     db = nullptr;
     std::filesystem::rename(work, out);

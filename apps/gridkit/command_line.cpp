@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "cli_errors.h"
 
@@ -54,6 +55,18 @@ std::string CommandOptions::Get(std::string_view name, const std::string& fallba
 std::vector<std::string> CommandOptions::GetAll(std::string_view name) const {
   const auto it = repeated_.find(std::string(name));
   return it == repeated_.end() ? std::vector<std::string>{} : it->second;
+}
+
+int32_t CommandOptions::GetInteger(std::string_view name, int32_t fallback) const {
+  if (!Has(name)) return fallback;
+  const std::string value = Get(name);
+  int32_t number = 0;
+  const char* end = value.data() + value.size();
+  const auto [stop, error] = std::from_chars(value.data(), end, number);
+  if (value.empty() || error != std::errc() || stop != end) {
+    throw UsageError("--" + std::string(name) + " needs a whole number, not '" + value + "'");
+  }
+  return number;
 }
 
 }  // namespace gridkit::cli

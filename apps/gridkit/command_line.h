@@ -4,6 +4,7 @@
 // ("--name"), only the names the command knows; "--help" or "-h" asks for the
 // usage text.
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -31,6 +32,9 @@ class CommandOptions {
   }
   // The value given, or fallback when the option is absent.
   std::string Get(std::string_view name, const std::string& fallback = {}) const;
+  // A whole number, or fallback when the option is absent; raises
+  // UsageError for any other value.
+  int32_t GetInteger(std::string_view name, int32_t fallback = 0) const;
   // Every value of a repeatable option, in the order given.
   std::vector<std::string> GetAll(std::string_view name) const;
 

@@ -17,6 +17,7 @@
 #include "excel_command.h"
 #include "gridkit/host/file/work_file.h"
 #include "keys_command.h"
+#include "lookup_command.h"
 #include "print_command.h"
 #include "printers_command.h"
 #include "usage_text.h"
@@ -32,6 +33,7 @@ int Dispatch(const std::vector<std::string>& args) {
   if (command == "excel") return RunExcelCommand(rest, std::cout, std::cerr);
   if (command == "demo") return RunDemoCommand(rest, std::cout, std::cerr);
   if (command == "keys") return RunKeysCommand(rest, std::cout, std::cerr);
+  if (command == "lookup") return RunLookupCommand(rest, std::cout, std::cerr);
   if (command == "print") {
     return RunPrintCommand(rest, {std::cin, isatty(STDIN_FILENO) != 0}, std::cout, std::cerr);
   }

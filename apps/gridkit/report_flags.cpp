@@ -31,18 +31,6 @@ T ReadWord(const CommandOptions& options, std::string_view name, const Words<T>&
   throw UsageError("--" + std::string(name) + " must be " + choices + ", not '" + value + "'");
 }
 
-int32_t ReadInteger(const CommandOptions& options, std::string_view name, int32_t fallback) {
-  if (!options.Has(name)) return fallback;
-  const std::string value = options.Get(name);
-  int32_t number = 0;
-  const char* end = value.data() + value.size();
-  const auto [stop, error] = std::from_chars(value.data(), end, number);
-  if (value.empty() || error != std::errc() || stop != end) {
-    throw UsageError("--" + std::string(name) + " needs a whole number, not '" + value + "'");
-  }
-  return number;
-}
-
 const Words<print::HeadDifferenceConstants> kDifferenceWords = {
     {"none", print::HNone},
     {"backcolor", print::HBackColor},
@@ -65,9 +53,9 @@ print::ReportOptions ReadReportOptions(const CommandOptions& options) {
   report.LineBetnRow = options.Has("line-betn-row");
   report.LineReqForHead = !options.Has("no-line-req-for-head");
   report.GpHeadDiffBy = ReadWord(options, "gp-head-diff-by", kDifferenceWords, report.GpHeadDiffBy);
-  report.GpHeadCol = ReadInteger(options, "gp-head-col", report.GpHeadCol);
+  report.GpHeadCol = options.GetInteger("gp-head-col", report.GpHeadCol);
   report.TotalDiffBy = ReadWord(options, "total-diff-by", kDifferenceWords, report.TotalDiffBy);
-  report.TotalCol = ReadInteger(options, "total-col", report.TotalCol);
+  report.TotalCol = options.GetInteger("total-col", report.TotalCol);
   report.PageHead1 = options.Get("page-head1");
   report.PageHead2 = options.Get("page-head2");
   report.CompanyName = options.Get("company-name");
@@ -75,10 +63,10 @@ print::ReportOptions ReadReportOptions(const CommandOptions& options) {
   report.LineOnPageBreak = !options.Has("no-line-on-page-break");
   report.GroupsDiffOn = ReadWord(options, "groups-diff-on", kEmphasisWords, report.GroupsDiffOn);
   report.TotalDiffOn = ReadWord(options, "total-diff-on", kEmphasisWords, report.TotalDiffOn);
-  report.LeftMargin = ReadInteger(options, "left-margin", report.LeftMargin);
-  report.TopMargin = ReadInteger(options, "top-margin", report.TopMargin);
+  report.LeftMargin = options.GetInteger("left-margin", report.LeftMargin);
+  report.TopMargin = options.GetInteger("top-margin", report.TopMargin);
   report.PrintDateReqLastPage = !options.Has("no-print-date");
-  report.LngFontSize = ReadInteger(options, "font-size", report.LngFontSize);
+  report.LngFontSize = options.GetInteger("font-size", report.LngFontSize);
   return report;
 }
 

@@ -281,6 +281,7 @@ void WindowModel::ClickRow(std::string_view grid, int32_t row) {
     MoveFocus(c);
     if (!loaded_ || focused_ != c) return;
     FlexGrid& g = *c->grid;
+    if (row < g.FixedRows()) return;  // a header is no row to make current
     g.setRow(row);
     if (loaded_) RaiseEvent(g.events.Click);
   });

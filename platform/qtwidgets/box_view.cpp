@@ -5,14 +5,14 @@
 #include <QMouseEvent>
 
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
-#include "gridkit/platform/qtwidgets/qt_form.h"
 #include "gridkit/platform/qtwidgets/qt_keys.h"
 #include "view_look.h"
 
 namespace gridkit::qt {
 
-BoxView::BoxView(QtForm& form, host::TextBoxModel& box, bool placed, QWidget* parent)
-    : QLineEdit(parent), form_(&form), box_(&box), placed_(placed) {
+BoxView::BoxView(PersonInput& input, QObject* owner, host::TextBoxModel& box, bool placed,
+                 QWidget* parent)
+    : QLineEdit(parent), input_(&input), owner_(owner), box_(&box), placed_(placed) {
   setContextMenuPolicy(Qt::NoContextMenu);
   setDragEnabled(false);
   setAcceptDrops(false);
@@ -49,7 +49,7 @@ bool BoxView::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
       // Tab included: the pipeline moves the focus through the form.
-      if (form_) form_->PersonPressed(KeystrokeOf(*static_cast<QKeyEvent*>(event)));
+      if (owner_) input_->PersonPressed(KeystrokeOf(*static_cast<QKeyEvent*>(event)));
       return true;
     case QEvent::KeyRelease:
       // A keystroke's KeyUp was raised with its press.
@@ -60,11 +60,11 @@ bool BoxView::event(QEvent* event) {
 }
 
 void BoxView::mousePressEvent(QMouseEvent* event) {
-  if (!form_ || event->button() != Qt::LeftButton) return;
+  if (!owner_ || event->button() != Qt::LeftButton) return;
   const QPoint at = event->position().toPoint();
   const int32_t caret = CharacterOffset(text(), cursorPositionAt(at));
-  form_->PersonClicked(*box_, static_cast<float>(PixelsToTwips(at.x(), logicalDpiX())),
-                       static_cast<float>(PixelsToTwips(at.y(), logicalDpiY())), caret);
+  input_->PersonClicked(*box_, static_cast<float>(PixelsToTwips(at.x(), logicalDpiX())),
+                        static_cast<float>(PixelsToTwips(at.y(), logicalDpiY())), caret);
 }
 
 // Selecting by dragging and by double clicks is the line edit's own; the
@@ -81,7 +81,7 @@ void BoxView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void BoxView::inputMethodEvent(QInputMethodEvent* event) {
   // Text composed with an input method is typed, character by character.
-  if (form_) form_->PersonTyped(FromQString(event->commitString()));
+  if (owner_) input_->PersonTyped(FromQString(event->commitString()));
   event->accept();
 }
 

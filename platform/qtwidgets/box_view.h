@@ -9,17 +9,18 @@
 #include <QPointer>
 
 #include "gridkit/host/control/text_box_model.h"
+#include "gridkit/platform/qtwidgets/person_input.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
 namespace gridkit::qt {
 
-class QtForm;
-
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT BoxView : public QLineEdit {
  public:
-  // placed: the box's Left, Top, Width and Height place the view within its
-  // parent (a control's constituent); otherwise the host's layout does.
-  BoxView(QtForm& form, host::TextBoxModel& box, bool placed, QWidget* parent);
+  // The person's input goes to input, while owner (the QObject that is or
+  // holds it) lives. placed: the box's Left, Top, Width and Height place the
+  // view within its parent (a constituent); otherwise the host's layout does.
+  BoxView(PersonInput& input, QObject* owner, host::TextBoxModel& box, bool placed,
+          QWidget* parent);
 
   host::TextBoxModel& Box() const { return *box_; }
   // Shows the model.
@@ -36,7 +37,8 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT BoxView : public QLineEdit {
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
-  QPointer<QtForm> form_;
+  PersonInput* input_;
+  QPointer<QObject> owner_;
   host::TextBoxModel* box_;
   bool placed_;
 };

@@ -47,7 +47,7 @@ void ControlHostWidget::Placed() {
   site_ = form_->Engine().SiteNamed(name_);
   control_ = site_->Control();
   for (host::TextBoxModel* box : site_->TextBoxes())
-    boxes_.push_back(new BoxView(*form_, *box, true, this));
+    boxes_.push_back(new BoxView(*form_, form_, *box, true, this));
   for (host::LabelModel* label : site_->Labels())
     labels_.push_back(new LabelView(*label, this));
   for (host::ShapeModel* shape : site_->Shapes())

@@ -292,6 +292,7 @@ int16_t ItemViewFlexGrid::ColAlignment(int32_t col) const {
   CheckCol(col);
   const auto aligned = colAlignments_.find(col);
   if (aligned != colAlignments_.end()) return aligned->second;
+  if (ownColAlignments_) return 9;
   // The column's alignment is that of its first data cell.
   const int32_t first = FixedRows();
   if (first >= Rows()) return 9;

@@ -36,6 +36,9 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid
   void setHeaderRow(bool header);
   // How many of the model's first rows are fixed (0 by default).
   void setFixedModelRows(int32_t rows);
+  // Column alignments as set, 9 (general) until set, instead of that of a
+  // column's first data cell (for a grid the kit fills itself).
+  void setOwnColAlignments(bool own) { ownColAlignments_ = own; }
   void setMergeRow(int32_t row, bool merge);
   void setMergeCol(int32_t col, bool merge);
 
@@ -106,6 +109,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid
   int dpi_ = 96;
   std::unique_ptr<Follower> follower_;
   bool headerRow_ = false;
+  bool ownColAlignments_ = false;
   int32_t fixedModelRows_ = 0;
   int32_t row_ = 0;
   int32_t col_ = 0;

@@ -65,7 +65,7 @@ QtForm& QtForm::Of(QWidget* widget) {
 
 BoxView& QtForm::PlaceTextBox(const std::string& name, QWidget* parent) {
   host::TextBoxModel& box = engine_.PlaceTextBox(name);
-  auto* view = new BoxView(*this, box, false, parent);
+  auto* view = new BoxView(*this, this, box, false, parent);
   ownBoxes_.push_back(view);
   QObject::connect(view, &QObject::destroyed, this, [this, view] {
     ownBoxes_.erase(std::remove(ownBoxes_.begin(), ownBoxes_.end(), view), ownBoxes_.end());

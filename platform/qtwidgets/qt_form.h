@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "gridkit/host/control/headless_form.h"
+#include "gridkit/platform/qtwidgets/person_input.h"
 #include "gridkit/platform/qtwidgets/qt_clipboard.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
@@ -29,7 +30,7 @@ namespace gridkit::qt {
 class BoxView;
 class ControlHostWidget;
 
-class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtForm : public QObject {
+class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtForm : public QObject, public PersonInput {
  public:
   // A form for window whose message boxes (run-time errors, the controls'
   // MsgBox) are QMessageBoxes over it.
@@ -54,9 +55,9 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtForm : public QObject {
   void Sync();
 
   // The person's actions, from the widgets.
-  void PersonPressed(const host::Keystroke& key);
-  void PersonTyped(const std::string& text);
-  void PersonClicked(host::TextBoxModel& box, float x, float y, int32_t caret);
+  void PersonPressed(const host::Keystroke& key) override;
+  void PersonTyped(const std::string& text) override;
+  void PersonClicked(host::TextBoxModel& box, float x, float y, int32_t caret) override;
   void PersonClickedSurface(ControlHostWidget& control, float x, float y);
 
   void Add(ControlHostWidget& control);

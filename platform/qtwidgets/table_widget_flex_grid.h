@@ -1,7 +1,8 @@
 #pragma once
 // A QTableWidget lent as a flexible grid (see ItemViewFlexGrid). Rows and
 // columns are set through the table's own counts, and a text written into
-// a cell without an item creates one.
+// a cell without an item creates one; columns the grid adds get header
+// items, so that their header row takes texts.
 
 #include <QTableWidget>
 

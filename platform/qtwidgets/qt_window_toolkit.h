@@ -1,0 +1,40 @@
+#pragma once
+// The window toolkit on a real desktop: dialogs are QtWindows, message boxes
+// the host's, regional settings the machine's unless given. With a script,
+// every modal show plays it as the person's real key, focus, click and
+// close events on the dialog's widgets, then ends it as Escape and the close
+// command would, if it is still open (a test, the command line); without
+// one, the person at the display uses the dialog.
+
+#include <vector>
+
+#include "gridkit/host/window/window_script.h"
+#include "gridkit/host/window/window_toolkit.h"
+#include "gridkit/platform_qtwidgets_export.h"
+
+namespace gridkit::qt {
+
+class QtWindow;
+
+class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtWindowToolkit : public host::WindowToolkit {
+ public:
+  explicit QtWindowToolkit(host::MessageBox& messages);
+  QtWindowToolkit(host::MessageBox& messages, host::RegionalSettings regional);
+
+  void setScript(std::vector<host::WindowAction> script) { script_ = std::move(script); }
+  void setKeepUnloadSnapshots(bool keep) { keepSnapshots_ = keep; }
+
+  std::unique_ptr<host::DialogWindow> NewWindow(const host::WindowDesign& design) override;
+  host::MessageBox& Messages() override { return messages_; }
+  host::RegionalSettings Regional() const override { return regional_; }
+
+ private:
+  void Play(QtWindow& window) const;
+
+  host::MessageBox& messages_;
+  host::RegionalSettings regional_;
+  std::vector<host::WindowAction> script_;
+  bool keepSnapshots_ = false;
+};
+
+}  // namespace gridkit::qt
