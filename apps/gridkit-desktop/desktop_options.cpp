@@ -30,6 +30,8 @@ DesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
       options.script.push_back({ScriptStep::Kind::Type, value()});
     } else if (flag == "--printer") {
       options.script.push_back({ScriptStep::Kind::Printer, value()});
+    } else if (flag == "--pick") {
+      options.script.push_back({ScriptStep::Kind::Pick, value()});
     } else if (flag == "--screenshot") {
       options.script.push_back({ScriptStep::Kind::Screenshot, value()});
     } else if (flag == "--quit") {
@@ -50,15 +52,18 @@ DesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
 const char* DesktopUsage() {
   return R"(usage: gridkit-desktop [--sqlite DB [--query SQL] | --grid FILE.json]
                        [--output DIR] [--no-open]
-                       [--click BUTTON | --type KEYS | --printer NAME | --screenshot FILE]...
+                       [--click BUTTON | --type KEYS | --printer NAME | --pick KEYS |
+                        --screenshot FILE]...
                        [--quit]
 
 A Qt Widgets window that lends its grid, forms and message boxes to gridkit:
 the grid (by default the sales sheet of the bundled sample database) in a
 QTableWidget, an amount field (the decimal box Feskadel) with its value, and
 the buttons "Export to spreadsheet" (the workbook opens in the desktop's
-spreadsheet application) and "Print" (on the printer chosen beside it; the
-PDF printer's report opens in the desktop's viewer).
+spreadsheet application), "Print" (on the printer chosen beside it; the
+PDF printer's report opens in the desktop's viewer) and "Pick a customer…"
+(the lookup's pick-list over the database's customers; the code and name
+picked show in the status bar).
 
   --sqlite DB --query SQL  the grid from a query (the sales sheet when the
                            query is left out)
@@ -69,7 +74,9 @@ PDF printer's report opens in the desktop's viewer).
 
 A scripted run, in order: --click presses a button by its text, --type types
 keys into the amount field (gridkit keys' syntax), --printer chooses a
-printer, --screenshot saves the window as a PNG; --quit closes the window at
+printer, --pick presses "Pick a customer…" and plays KEYS in its dialog
+(gridkit lookup's syntax; a dialog left open ends as Escape), --screenshot
+saves the window as a PNG; --quit closes the window at
 the end. In a scripted run, message boxes are written to standard error and
 answered with their first button; the exit status is 1 when any was shown.
 

@@ -11,8 +11,10 @@
 namespace gridkit::desktop {
 
 struct ScriptStep {
-  enum class Kind { Click, Type, Printer, Screenshot } kind;
-  std::string argument;  // a button's text, keys, a printer's name, a file
+  enum class Kind { Click, Type, Printer, Screenshot, Pick } kind;
+  // A button's text, keys, a printer's name, a file, the keys of the
+  // person in the lookup's dialog.
+  std::string argument;
 };
 
 struct DesktopOptions {

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "gridkit/host/control/send_keys.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/window/window_script.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "gridkit/platform/qtwidgets/qt_keys.h"
 
@@ -29,6 +31,12 @@ void Type(DesktopWindow& window, const std::string& keys) {
   QCoreApplication::processEvents();
   for (const host::Keystroke& key : host::ParseSendKeys(keys))
     qt::SendKeystroke(key, &window);
+}
+
+// The keys go to the lookup's dialog once the button has opened it.
+void Pick(DesktopWindow& window, const std::string& keys) {
+  window.LookupToolkit().setScript(host::ParseWindowScript(keys));
+  Click(window, "Pick a customer\u2026");
 }
 
 void ChoosePrinter(DesktopWindow& window, const std::string& name) {
@@ -55,6 +63,11 @@ void RunScript(DesktopWindow& window, const std::vector<ScriptStep>& script) {
   for (const ScriptStep& step : script) {
     switch (step.kind) {
       case ScriptStep::Kind::Click:
+        // Nobody could answer the lookup's dialog in a scripted run.
+        if (step.argument == "Pick a customer\u2026") {
+          Pick(window, "");
+          break;
+        }
         Click(window, step.argument);
         break;
       case ScriptStep::Kind::Type:
@@ -62,6 +75,9 @@ void RunScript(DesktopWindow& window, const std::vector<ScriptStep>& script) {
         break;
       case ScriptStep::Kind::Printer:
         ChoosePrinter(window, step.argument);
+        break;
+      case ScriptStep::Kind::Pick:
+        Pick(window, step.argument);
         break;
       case ScriptStep::Kind::Screenshot:
         Screenshot(window, step.argument);

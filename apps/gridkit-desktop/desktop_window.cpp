@@ -11,10 +11,13 @@
 #include <QVBoxLayout>
 
 #include "gridkit/export/excel_posting.h"
+#include "gridkit/host/error.h"
 #include "gridkit/host/file/new_file_path.h"
 #include "gridkit/host/text/number_text.h"
+#include "gridkit/lookup/class1.h"
 #include "gridkit/platform/qt/qt_printers.h"
 #include "gridkit/platform/qt/regional_settings_qt.h"
+#include "gridkit/platform/qt/sql_record_set.h"
 #include "gridkit/platform/qt/system_clock.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "gridkit/platform/qtwidgets/table_widget_fill.h"
@@ -29,11 +32,16 @@ constexpr const char* kPdfPrinter = "PDF";
 }  // namespace
 
 DesktopWindow::DesktopWindow(const host::FlexGridModel& grid, const std::string& source,
-                             host::MessageBox& messages, std::string output, bool open)
+                             host::MessageBox& messages, std::string output, bool open,
+                             std::string customers)
     : messages_(messages),
       output_(output.empty() ? qt::FromQString(QDir::tempPath()) : std::move(output)),
       open_(open),
-      spreadsheet_(output_) {
+      spreadsheet_(output_),
+      customers_(std::move(customers)),
+      lookupToolkit_(messages) {
+  // The lookup's one dialog lives in the toolkit given first.
+  lookup::Class1::UseToolkit(lookupToolkit_);
   setWindowTitle("gridkit desktop - " + qt::ToQString(source));
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -93,6 +101,9 @@ QWidget* DesktopWindow::ButtonRow() {
   printers_->setCurrentText(kPdfPrinter);
   layout->addWidget(printers_);
   layout->addStretch(1);
+  auto* pickButton = new QPushButton("Pick a customer\u2026", row);
+  connect(pickButton, &QPushButton::clicked, this, [this] { PickCustomer(); });
+  layout->addWidget(pickButton);
   return row;
 }
 
@@ -149,6 +160,19 @@ void DesktopWindow::Print() {
   }
   statusBar()->showMessage("Report " + qt::ToQString(pdf));
   if (open_) QDesktopServices::openUrl(QUrl::fromLocalFile(qt::ToQString(pdf)));
+}
+
+void DesktopWindow::PickCustomer() {
+  try {
+    auto customers = qt::SqlRecordSet::FromSqlite(
+        customers_, "SELECT code, name, city, balance FROM customers ORDER BY code");
+    const std::string code = lookup::Class1::genviewfill(
+        *customers, {.frmcap = "Customers", .Retfldno2 = 2, .Settextno1 = 3, .Settextno2 = 4});
+    statusBar()->showMessage(code == "0" ? QString("No customer picked")
+                                         : "Customer " + qt::ToQString(code));
+  } catch (const host::Error& error) {
+    statusBar()->showMessage("The lookup failed: " + qt::ToQString(error.Description()));
+  }
 }
 
 }  // namespace gridkit::desktop

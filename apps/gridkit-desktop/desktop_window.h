@@ -1,7 +1,8 @@
 #pragma once
 // gridkit-desktop's main window: the grid in a QTableWidget lent to the
 // exporter and the report printer, an amount field (Feskadel) with its
-// value beside it, and the buttons that run the components. Pages for the
+// value beside it, the buttons that run the components, and a customer
+// picked from the database's customers through the lookup. Pages for the
 // kit's other grids and controls join the tabs as they come.
 
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include "gridkit/host/message/message_box.h"
 #include "gridkit/platform/qtwidgets/control_widget.h"
 #include "gridkit/platform/qtwidgets/desktop_spreadsheet.h"
+#include "gridkit/platform/qtwidgets/qt_window_toolkit.h"
 #include "gridkit/platform/qtwidgets/table_widget_flex_grid.h"
 #include "gridkit/platform/qtwidgets/widget_host_form.h"
 
@@ -26,13 +28,18 @@ namespace gridkit::desktop {
 class DesktopWindow : public QMainWindow {
  public:
   // messages: where the components' boxes go; output: the folder of the
-  // files made; open: hand them to the desktop's applications.
+  // files made; open: hand them to the desktop's applications; customers:
+  // the SQLite database whose customers table the lookup lists.
   DesktopWindow(const host::FlexGridModel& grid, const std::string& source,
-                host::MessageBox& messages, std::string output, bool open);
+                host::MessageBox& messages, std::string output, bool open, std::string customers);
   ~DesktopWindow() override;
 
   void ExportToSpreadsheet();
   void Print();
+  // The lookup over the customers; the answer goes to the status bar.
+  void PickCustomer();
+  // The lookup's toolkit: a scripted run gives it the person's keys.
+  qt::QtWindowToolkit& LookupToolkit() { return lookupToolkit_; }
 
   QComboBox& Printers() { return *printers_; }
   qt::ControlWidget<entry::Feskadel>& Amount() { return *amount_; }
@@ -53,6 +60,8 @@ class DesktopWindow : public QMainWindow {
   QLabel* amountValue_ = nullptr;
   qt::DesktopSpreadsheet spreadsheet_;
   std::unique_ptr<qt::WidgetHostForm> hostForm_;
+  std::string customers_;
+  qt::QtWindowToolkit lookupToolkit_;
 };
 
 }  // namespace gridkit::desktop

@@ -92,7 +92,11 @@ int main(int argc, char** argv) {
   qt::QtMessageBox shown;
   host::MessageBox& messages = scripted ? static_cast<host::MessageBox&>(written) : shown;
 
-  desktop::DesktopWindow window(grid, source, messages, options.output, options.open);
+  // The customers are the sample database's unless another database was given.
+  const std::string customers = options.sqlite.empty()
+                                    ? cli::BundledSample("sales.sqlite", GRIDKIT_SAMPLE_DB_DIR)
+                                    : options.sqlite;
+  desktop::DesktopWindow window(grid, source, messages, options.output, options.open, customers);
   window.show();
   int status = 0;
   if (scripted) {

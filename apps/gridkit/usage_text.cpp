@@ -14,6 +14,11 @@ std::string UsageText() {
   gridkit demo [--out-dir DIR] [--sample FILE.json] [--locale NAME]
   gridkit keys feskadel [--set NAME=VALUE]... [--load FILE.json] [--save FILE.json]
                [--clipboard TEXT] [--design] [--toolkit headless|qt] --keys KEYS
+  gridkit lookup (--sqlite DB | --postgres CONNINFO) --query SQL [--retfldno N]
+                 [--frmcap TEXT] [--gridwidth N] [--gridleft N] [--retfldno2 N]
+                 [--retfldno3 N] [--setwidcol1 N --sizwidcol1 N] [--setwidcol2 N --sizwidcol2 N]
+                 [--settextno1 N] [--settextno2 N] [--msgreq TEXT] [--count-unknown]
+                 [--calls N] [--toolkit headless|qt] [--keys KEYS]
   gridkit --help
 
 excel   exports a flexible grid to a workbook, as a host's ExcelPosting would:
@@ -74,6 +79,26 @@ keys    places a control (feskadel, the decimal text box) on a form with a
           --toolkit qt          places the control on a real Qt window
                                 (offscreen without a display) and sends the
                                 keys as Qt key events; the output is the same
+lookup  shows the records of the query in the lookup's pick-list (genviewfill),
+        plays KEYS as the person and prints, as JSON, the answer ("result"),
+        the grid's current and top row, the window's caption, height, width
+        and left, the information lines, the columns, the cells, the message
+        boxes and the error of the call (exit status 1 with an error):
+          --sqlite DB           an SQLite file, read-only
+          --postgres CONNINFO   a PostgreSQL server ("host=... port=...
+                                dbname=... user=...")
+          --retfldno ... --msgreq
+                                genviewfill's options; column numbers count from 1
+          --count-unknown       the record set cannot count its records (-1)
+          --calls N             N calls in a row on one dialog: a JSON array
+          --keys KEYS           as for keys, plus {focus:txtdata},
+                                {focus:txtfind}, {focus:genview}, {click:ROW}
+                                (a click on grid row ROW) and {close} (the
+                                window's close button); a script that ends
+                                with the window open ends as Escape
+          --toolkit qt          the real Qt dialog (offscreen without a
+                                display); without --keys, on a display, the
+                                person at the terminal uses it
 
 Message boxes are printed on standard error, one line each; a print job's
 failure as "gridkit: REASON".

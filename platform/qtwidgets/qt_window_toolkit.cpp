@@ -1,6 +1,7 @@
 #include "gridkit/platform/qtwidgets/qt_window_toolkit.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableWidget>
 
@@ -27,8 +28,17 @@ void ClickAt(QWidget* widget, const QPoint& at) {
 void PlayOnWidgets(QtWindow& window, const host::WindowAction& action) {
   struct Visitor {
     QtWindow& window;
+    // To the widget that has the dialog's focus, whichever window the
+    // platform made active.
     void operator()(const host::Keystroke& key) const {
-      SendKeystroke(key, window.ViewOf(window.FocusedName()));
+      QWidget* target = window.ViewOf(window.FocusedName());
+      if (!target) target = &window.Dialog();
+      const QtKey qt = QtKeyOf(key);
+      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, qt.key, qt.modifiers, qt.text);
+        QApplication::sendEvent(target, &event);
+      }
+      QCoreApplication::processEvents();
     }
     void operator()(const host::FocusOnAction& focus) const {
       QWidget* view = window.ViewOf(focus.name);
@@ -76,13 +86,13 @@ std::unique_ptr<host::DialogWindow> QtWindowToolkit::NewWindow(const host::Windo
   auto window = std::make_unique<QtWindow>(design, messages_);
   window->setKeepUnloadSnapshot(keepSnapshots_);
   window->onShown = [this](QtWindow& shown) {
-    if (!script_.empty()) Play(shown);
+    if (script_) Play(shown);
   };
   return window;
 }
 
 void QtWindowToolkit::Play(QtWindow& window) const {
-  for (const host::WindowAction& action : script_) {
+  for (const host::WindowAction& action : *script_) {
     if (!window.Showing() || !window.Loaded()) return;
     PlayOnWidgets(window, action);
   }

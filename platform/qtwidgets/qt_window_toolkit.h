@@ -6,6 +6,7 @@
 // command would, if it is still open (a test, the command line); without
 // one, the person at the display uses the dialog.
 
+#include <optional>
 #include <vector>
 
 #include "gridkit/host/window/window_script.h"
@@ -21,7 +22,9 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtWindowToolkit : public host::WindowToo
   explicit QtWindowToolkit(host::MessageBox& messages);
   QtWindowToolkit(host::MessageBox& messages, host::RegionalSettings regional);
 
+  // An empty script ends each showing at once, as Escape would.
   void setScript(std::vector<host::WindowAction> script) { script_ = std::move(script); }
+  void clearScript() { script_.reset(); }
   void setKeepUnloadSnapshots(bool keep) { keepSnapshots_ = keep; }
 
   std::unique_ptr<host::DialogWindow> NewWindow(const host::WindowDesign& design) override;
@@ -33,7 +36,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtWindowToolkit : public host::WindowToo
 
   host::MessageBox& messages_;
   host::RegionalSettings regional_;
-  std::vector<host::WindowAction> script_;
+  std::optional<std::vector<host::WindowAction>> script_;
   bool keepSnapshots_ = false;
 };
 

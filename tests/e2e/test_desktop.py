@@ -57,6 +57,21 @@ class Desktop(cli.CliTestCase):
         self.assertIn("Gridkit Stationery Ltd", pages[0])
         self.assertIn("Grand total", "".join(pages))
 
+    def test_pick_a_customer_shows_the_answer_in_the_status_bar(self):
+        cases = [
+            (["--pick", "CA{enter}"], "Customer CA105-CALDER FOODS"),
+            (["--pick", "{focus:genview}{down}{enter}"], "Customer AC102-ACME SUPPLIES"),
+            (["--pick", "CA{esc}"], "No customer picked"),
+            # a dialog nobody answers is cancelled, and a second pick reuses it
+            (["--click", "Pick a customer\u2026", "--pick", "{click:2}"],
+             "Customer AC102-ACME SUPPLIES"),
+        ]
+        for args, status in cases:
+            with self.subTest(args=args):
+                result = desktop("--no-open", *args, "--quit", env=OFFSCREEN)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout.strip(), status)
+
     def test_a_grid_description_is_shown_and_exported(self):
         result = desktop("--grid", cli.fixture("merges.json"), "--output", self.dir, "--no-open",
                          "--click", "Export to spreadsheet", "--quit", env=OFFSCREEN)
