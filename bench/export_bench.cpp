@@ -197,5 +197,3 @@ BENCHMARK(BM_MergedRowsIntoModel)
     ->Iterations(3);
 
 }  // namespace
-
-BENCHMARK_MAIN();

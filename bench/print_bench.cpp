@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "bench_session.h"
 #include "gridkit/host/grid/flex_grid_model.h"
 #include "gridkit/host/message/message_box_model.h"
 #include "gridkit/host/printer/host_form_model.h"
@@ -64,7 +63,6 @@ struct BenchReport {
 };
 
 BenchReport& Report() {
-  bench::EnsureQtApplication();
   static BenchReport report;
   return report;
 }

@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 #include "bench_grid.h"
-#include "bench_session.h"
 #include "gridkit/export/excel_posting.h"
 #include "gridkit/host/message/message_box_model.h"
 #include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
@@ -44,7 +43,6 @@ struct LentTable {
 };
 
 void BM_ExportFromQTableWidget(benchmark::State& state) {
-  bench::EnsureQtApplication();
   static LentTable lent;
   for (auto _ : state)
     ExportToModel(*lent.grid);

@@ -59,8 +59,8 @@ std::string Variant::ToText() const {
   struct Visitor {
     std::string operator()(Empty) const { return {}; }
     std::string operator()(Null) const { throw Error::Standard(err::kTypeMismatch); }
-    std::string operator()(int16_t v) const { return PlainNumberText(v); }
-    std::string operator()(int32_t v) const { return PlainNumberText(v); }
+    std::string operator()(int16_t v) const { return std::to_string(v); }
+    std::string operator()(int32_t v) const { return std::to_string(v); }
     std::string operator()(int64_t v) const { return std::to_string(v); }
     std::string operator()(double v) const { return PlainNumberText(v); }
     std::string operator()(const Decimal& v) const { return v.text; }

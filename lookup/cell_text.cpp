@@ -9,42 +9,48 @@ namespace gridkit::lookup {
 
 namespace {
 
-// The user's short date, and the long time when there is a time of day.
-std::string DateText(double serial, const host::RegionalSettings& regional) {
-  std::string date;
-  const std::string& sep = regional.dateSeparator;
-  switch (regional.dateOrder) {
-    case host::DateOrder::DayMonthYear:
-      date = "dd\"" + sep + "\"MM\"" + sep + "\"yyyy";
-      break;
-    case host::DateOrder::MonthDayYear:
-      date = "M\"" + sep + "\"d\"" + sep + "\"yyyy";
-      break;
-    case host::DateOrder::YearMonthDay:
-      date = "yyyy\"" + sep + "\"MM\"" + sep + "\"dd";
-      break;
-  }
-  const std::string& tsep = regional.timeSeparator;
-  const std::string time = regional.dateOrder == host::DateOrder::MonthDayYear
-                               ? "h\"" + tsep + "\"mm\"" + tsep + "\"ss AM/PM"
-                               : "HH\"" + tsep + "\"mm\"" + tsep + "\"ss";
-  const double day = std::trunc(serial);
-  const bool hasTime = serial != day;
-  std::string pattern;
-  if (day != 0 || !hasTime) pattern = date;
-  if (hasTime) pattern += pattern.empty() ? time : " " + time;
-  return host::FormatDateTime(serial, pattern, regional);
+std::string Quoted(const std::string& separator) {
+  return "\"" + separator + "\"";
 }
 
 }  // namespace
 
-std::string CellText(const host::Variant& value, int32_t type,
-                     const host::RegionalSettings& regional) {
+CellTexts::CellTexts(host::RegionalSettings regional) : regional_(std::move(regional)) {
+  const std::string sep = Quoted(regional_.dateSeparator);
+  const std::string tsep = Quoted(regional_.timeSeparator);
+  switch (regional_.dateOrder) {
+    case host::DateOrder::DayMonthYear:
+      datePattern_ = "dd" + sep + "MM" + sep + "yyyy";
+      break;
+    case host::DateOrder::MonthDayYear:
+      datePattern_ = "M" + sep + "d" + sep + "yyyy";
+      break;
+    case host::DateOrder::YearMonthDay:
+      datePattern_ = "yyyy" + sep + "MM" + sep + "dd";
+      break;
+  }
+  // Month-first settings keep the 12-hour clock.
+  timePattern_ = regional_.dateOrder == host::DateOrder::MonthDayYear
+                     ? "h" + tsep + "mm" + tsep + "ss AM/PM"
+                     : "HH" + tsep + "mm" + tsep + "ss";
+  dateTimePattern_ = datePattern_ + " " + timePattern_;
+}
+
+// The user's short date, and the long time when there is a time of day.
+std::string CellTexts::DateText(double serial) const {
+  const double day = std::trunc(serial);
+  const bool hasTime = serial != day;
+  const std::string& pattern =
+      !hasTime ? datePattern_ : (day == 0 ? timePattern_ : dateTimePattern_);
+  return host::FormatDateTime(serial, pattern, regional_);
+}
+
+std::string CellTexts::Of(const host::Variant& value, int32_t type) const {
   if (value.IsNull()) return {};
   if (type == host::ado::adDouble) {
-    return host::FixedDecimalText(value.ToDouble(), 2, regional.decimalSeparator);
+    return host::FixedDecimalText(value.ToDouble(), 2, regional_.decimalSeparator);
   }
-  if (value.IsDate()) return DateText(value.As<host::Date>().serial, regional);
+  if (value.IsDate()) return DateText(value.As<host::Date>().serial);
   return value.ToText();
 }
 

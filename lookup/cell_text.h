@@ -11,7 +11,18 @@
 
 namespace gridkit::lookup {
 
-std::string CellText(const host::Variant& value, int32_t type,
-                     const host::RegionalSettings& regional);
+class CellTexts {
+ public:
+  explicit CellTexts(host::RegionalSettings regional);
+  std::string Of(const host::Variant& value, int32_t type) const;
+
+ private:
+  std::string DateText(double serial) const;
+
+  host::RegionalSettings regional_;
+  std::string datePattern_;
+  std::string timePattern_;
+  std::string dateTimePattern_;
+};
 
 }  // namespace gridkit::lookup

@@ -82,7 +82,7 @@ std::string Lookup::genviewfill(host::RecordSet& vrst, const GenViewFillOptions&
     return "0";
   }
 
-  const host::RegionalSettings regional = toolkit_.Regional();
+  const CellTexts texts(toolkit_.Regional());
   std::vector<int32_t> types(static_cast<size_t>(count));
   for (int32_t c = 0; c < count; ++c)
     types[static_cast<size_t>(c)] = fields(c).Type();
@@ -91,8 +91,7 @@ std::string Lookup::genviewfill(host::RecordSet& vrst, const GenViewFillOptions&
     if (r > kMostRows) throw host::Error::Standard(host::err::kOverflow);
     grid.setRows(r + 1);
     for (int32_t c = 0; c < count; ++c)
-      grid.setTextMatrix(r, c,
-                         CellText(fields(c).Value(), types[static_cast<size_t>(c)], regional));
+      grid.setTextMatrix(r, c, texts.Of(fields(c).Value(), types[static_cast<size_t>(c)]));
     vrst.MoveNext();
   }
 

@@ -45,7 +45,7 @@ class GRIDKIT_HOST_EXPORT FlexGrid {
   virtual void setCellAlignment(int16_t code) = 0;
 
   virtual std::string TextMatrix(int32_t row, int32_t col) const = 0;
-  virtual void setTextMatrix(int32_t row, int32_t col, const std::string& text) = 0;
+  virtual void setTextMatrix(int32_t row, int32_t col, std::string text) = 0;
 
   virtual int32_t ColWidth(int32_t col) const = 0;
   virtual void setColWidth(int32_t col, int32_t twips) = 0;

@@ -90,8 +90,8 @@ std::string FlexGridModel::TextMatrix(int32_t row, int32_t col) const {
   return CellAt(row, col).text;
 }
 
-void FlexGridModel::setTextMatrix(int32_t row, int32_t col, const std::string& text) {
-  CellAt(row, col).text = text;
+void FlexGridModel::setTextMatrix(int32_t row, int32_t col, std::string text) {
+  CellAt(row, col).text = std::move(text);
 }
 
 int32_t FlexGridModel::ColWidth(int32_t col) const {

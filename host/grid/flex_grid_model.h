@@ -45,7 +45,7 @@ class GRIDKIT_HOST_EXPORT FlexGridModel : public FlexGrid {
   void setCellAlignment(int16_t code) override;
 
   std::string TextMatrix(int32_t row, int32_t col) const override;
-  void setTextMatrix(int32_t row, int32_t col, const std::string& text) override;
+  void setTextMatrix(int32_t row, int32_t col, std::string text) override;
 
   int32_t ColWidth(int32_t col) const override;
   void setColWidth(int32_t col, int32_t twips) override;

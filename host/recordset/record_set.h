@@ -42,8 +42,9 @@ class GRIDKIT_HOST_EXPORT Field {
   virtual int32_t DefinedSize() const = 0;
   virtual int32_t Type() const = 0;
   // The current record's value; Null for a database NULL. Raises an error
-  // when there is no current record.
-  virtual Variant Value() const = 0;
+  // when there is no current record. The reference holds until the cursor
+  // moves.
+  virtual const Variant& Value() const = 0;
 };
 
 class GRIDKIT_HOST_EXPORT Fields {

@@ -38,7 +38,7 @@ void RecordSetModel::MoveNext() {
   ++moves_;
 }
 
-Variant RecordSetModel::ModelField::Value() const {
+const Variant& RecordSetModel::ModelField::Value() const {
   if (set_->IsEOF()) throw Error(kNoCurrentRecord, kNoCurrentRecordText);
   return set_->rows_[set_->position_][static_cast<size_t>(index_)];
 }

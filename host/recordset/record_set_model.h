@@ -43,7 +43,7 @@ class GRIDKIT_HOST_EXPORT RecordSetModel : public RecordSet {
     std::string Name() const override { return design_.name; }
     int32_t DefinedSize() const override { return design_.definedSize; }
     int32_t Type() const override { return design_.type; }
-    Variant Value() const override;
+    const Variant& Value() const override;
 
    private:
     const RecordSetModel* set_;

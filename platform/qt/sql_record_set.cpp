@@ -18,8 +18,10 @@
 #include <sqlite3.h>
 
 #include "gridkit/host/error.h"
+#include "gridkit/host/regional/date_serial.h"
 #include "gridkit/host/text/number_text.h"
 #include "gridkit/host/text/utf8.h"
+#include "gridkit/platform/qt/qt_text.h"
 #include "gridkit/platform/qt/sql_field_types.h"
 #include "own_connection.h"
 #include "sqlite_read_only.h"
@@ -80,29 +82,71 @@ platform::SqlFieldType TypeOfValue(const QVariant& value) {
   }
 }
 
-double SerialOf(const QDate& date) {
-  static const qint64 epoch = QDate(1899, 12, 30).toJulianDay();
-  return static_cast<double>(date.toJulianDay() - epoch);
+// The serial of a date and time, in the date system the kit formats with;
+// nothing for a date it cannot hold.
+std::optional<host::Date> SerialOf(int year, int month, int day, int msecs) {
+  if (year < 1900 || !host::IsValidDate(year, month, day)) return std::nullopt;
+  return host::Date{host::DateSerial(year, month, day) + msecs / 86400000.0};
+}
+
+// "YYYY-MM-DD", optionally followed by "T" or a space and "HH:MM[:SS[.fff]]".
+std::optional<host::Date> IsoDateOf(QStringView text) {
+  const auto digits = [&](qsizetype at, qsizetype count, int& value) {
+    if (at + count > text.size()) return false;
+    value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+      const char16_t c = text[i].unicode();
+      if (c < u'0' || c > u'9') return false;
+      value = value * 10 + (c - u'0');
+    }
+    return true;
+  };
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, milli = 0;
+  if (text.size() < 10 || !digits(0, 4, year) || text[4] != u'-' || !digits(5, 2, month) ||
+      text[7] != u'-' || !digits(8, 2, day))
+    return std::nullopt;
+  if (text.size() > 10) {
+    if ((text[10] != u'T' && text[10] != u' ') || text.size() < 16 || !digits(11, 2, hour) ||
+        text[13] != u':' || !digits(14, 2, minute))
+      return std::nullopt;
+    qsizetype at = 16;
+    if (at < text.size()) {
+      if (text[at] != u':' || !digits(at + 1, 2, second)) return std::nullopt;
+      at += 3;
+      if (at < text.size() && text[at] == u'.') {
+        qsizetype end = at + 1;
+        while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
+          ++end;
+        int fraction = 0;
+        if (end - at - 1 >= 3 && digits(at + 1, 3, fraction)) milli = fraction;
+        at = end;
+      }
+      if (at != text.size()) return std::nullopt;
+    }
+    if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  }
+  return SerialOf(year, month, day, ((hour * 60 + minute) * 60 + second) * 1000 + milli);
 }
 
 // A date, a date and time, or a text that holds one in ISO form; nothing else.
 std::optional<host::Date> DateOf(const QVariant& value) {
-  QDateTime moment;
-  if (value.typeId() == QMetaType::QDate) return host::Date{SerialOf(value.toDate())};
-  if (value.typeId() == QMetaType::QDateTime) {
-    moment = value.toDateTime();
-  } else if (value.typeId() == QMetaType::QString) {
-    // "2026-12-13", or with a time after a "T" or a space.
-    const QString text = value.toString().trimmed();
-    if (text.size() <= 10) {
-      const QDate date = QDate::fromString(text, Qt::ISODate);
-      return date.isValid() ? std::optional(host::Date{SerialOf(date)}) : std::nullopt;
+  switch (value.typeId()) {
+    case QMetaType::QDate: {
+      const QDate date = value.toDate();
+      return SerialOf(date.year(), date.month(), date.day(), 0);
     }
-    moment = QDateTime::fromString(QString(text).replace(' ', 'T'), Qt::ISODateWithMs);
+    case QMetaType::QDateTime: {
+      const QDateTime moment = value.toDateTime();
+      return SerialOf(moment.date().year(), moment.date().month(), moment.date().day(),
+                      moment.time().msecsSinceStartOfDay());
+    }
+    case QMetaType::QString: {
+      const QString text = value.toString();
+      return IsoDateOf(QStringView(text).trimmed());
+    }
+    default:
+      return std::nullopt;
   }
-  if (!moment.isValid()) return std::nullopt;
-  const double time = moment.time().msecsSinceStartOfDay() / 86400000.0;
-  return host::Date{SerialOf(moment.date()) + time};
 }
 
 std::optional<host::Decimal> DecimalOf(const QVariant& value) {
@@ -128,7 +172,7 @@ host::Variant TextOf(const QVariant& value) {
   if (value.typeId() == QMetaType::QByteArray)
     return host::WithInvalidTextReplaced(value.toByteArray().toStdString());
   if (value.typeId() == QMetaType::Double) return host::PlainNumberText(value.toDouble());
-  return value.toString().toStdString();
+  return FromQString(value.toString());
 }
 
 // The value as the field's type holds it; a value the type cannot hold (a
@@ -192,9 +236,10 @@ class SqlRecordSet::SqlFields : public host::Fields {
     std::string Name() const override { return info_.name; }
     int32_t DefinedSize() const override { return info_.type.definedSize; }
     int32_t Type() const override { return info_.type.type; }
-    host::Variant Value() const override {
+    const host::Variant& Value() const override {
       if (set_->IsEOF()) throw host::Error(kNoCurrentRecord, kNoCurrentRecordText);
-      return set_->rows_[set_->position_][static_cast<size_t>(index_)];
+      return set_
+          ->values_[set_->position_ * set_->fields_->fields.size() + static_cast<size_t>(index_)];
     }
 
    private:
@@ -237,7 +282,7 @@ void SqlRecordSet::Read(const QSqlDatabase& db, const std::string& sql) {
       driver == "QSQLITE" ? SqliteDeclaredTypes(query, count) : std::vector<std::string>(count);
   for (int i = 0; i < count; ++i) {
     FieldInfo& info = infos[static_cast<size_t>(i)];
-    info.name = record.fieldName(i).toStdString();
+    info.name = FromQString(record.fieldName(i));
     const QSqlField field = record.field(i);
     if (driver == "QSQLITE") {
       info.type = platform::SqliteFieldType(declared[static_cast<size_t>(i)]);
@@ -246,34 +291,41 @@ void SqlRecordSet::Read(const QSqlDatabase& db, const std::string& sql) {
     }
   }
 
-  std::vector<std::vector<QVariant>> values;
-  while (query.next()) {
-    std::vector<QVariant>& row = values.emplace_back();
-    row.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-      row.push_back(query.value(i));
-  }
-  // A column without a declared type takes the type of its first value.
+  // Columns of a declared type convert as they are read; the others wait
+  // for their first value to give their type.
+  std::vector<size_t> untyped;
   for (int i = 0; i < count; ++i) {
-    FieldInfo& info = infos[static_cast<size_t>(i)];
-    if (info.type.type != 0) continue;
-    info.type = {ado::adLongVarWChar, host::kLongFieldSize};
-    for (const auto& row : values) {
-      if (!row[static_cast<size_t>(i)].isNull()) {
-        info.type = TypeOfValue(row[static_cast<size_t>(i)]);
-        break;
+    if (infos[static_cast<size_t>(i)].type.type == 0) untyped.push_back(static_cast<size_t>(i));
+  }
+  std::vector<QVariant> waiting;
+  const auto width = static_cast<size_t>(count);
+  size_t records = 0;
+  while (query.next()) {
+    ++records;
+    for (size_t i = 0; i < width; ++i) {
+      const int32_t type = infos[i].type.type;
+      if (type == 0) {
+        waiting.push_back(query.value(static_cast<int>(i)));
+        values_.emplace_back();
+      } else {
+        values_.push_back(ValueOf(query.value(static_cast<int>(i)), type));
       }
     }
   }
-
-  rows_.reserve(values.size());
-  for (const auto& row : values) {
-    std::vector<host::Variant>& converted = rows_.emplace_back();
-    converted.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-      converted.push_back(
-          ValueOf(row[static_cast<size_t>(i)], infos[static_cast<size_t>(i)].type.type));
+  for (size_t u = 0; u < untyped.size(); ++u) {
+    FieldInfo& info = infos[untyped[u]];
+    info.type = {ado::adLongVarWChar, host::kLongFieldSize};
+    for (size_t r = 0; r < records; ++r) {
+      const QVariant& value = waiting[r * untyped.size() + u];
+      if (!value.isNull()) {
+        info.type = TypeOfValue(value);
+        break;
+      }
+    }
+    for (size_t r = 0; r < records; ++r)
+      values_[r * width + untyped[u]] = ValueOf(waiting[r * untyped.size() + u], info.type.type);
   }
+  records_ = records;
   fields_ = std::make_unique<SqlFields>();
   fields_->fields.reserve(infos.size());
   for (size_t i = 0; i < infos.size(); ++i)
@@ -365,9 +417,9 @@ const host::Fields& SqlRecordSet::Fields() const {
 
 int32_t SqlRecordSet::RecordCount() const {
   if (countUnknown_) return -1;
-  return rows_.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())
+  return records_ > static_cast<size_t>(std::numeric_limits<int32_t>::max())
              ? std::numeric_limits<int32_t>::max()
-             : static_cast<int32_t>(rows_.size());
+             : static_cast<int32_t>(records_);
 }
 
 void SqlRecordSet::MoveNext() {

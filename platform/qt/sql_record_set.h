@@ -6,6 +6,7 @@
 // PostgreSQL, and the values' own types for other drivers.
 
 #include <QSqlDatabase>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ class GRIDKIT_PLATFORM_QT_EXPORT SqlRecordSet : public host::RecordSet {
   const host::Fields& Fields() const override;
   int32_t RecordCount() const override;
   void MoveFirst() override { position_ = 0; }
-  bool IsEOF() const override { return position_ >= rows_.size(); }
+  bool IsEOF() const override { return position_ >= records_; }
   void MoveNext() override;
 
  private:
@@ -46,7 +47,8 @@ class GRIDKIT_PLATFORM_QT_EXPORT SqlRecordSet : public host::RecordSet {
   void Read(const QSqlDatabase& db, const std::string& sql);
 
   std::unique_ptr<SqlFields> fields_;
-  std::vector<std::vector<host::Variant>> rows_;
+  std::deque<host::Variant> values_;  // record by record, never moved as it grows
+  size_t records_ = 0;
   size_t position_ = 0;
   bool countUnknown_ = false;
 };

@@ -256,7 +256,7 @@ std::string ItemViewFlexGrid::TextMatrix(int32_t row, int32_t col) const {
   return FromQString(Data(row, col, Qt::DisplayRole).toString());
 }
 
-void ItemViewFlexGrid::setTextMatrix(int32_t row, int32_t col, const std::string& text) {
+void ItemViewFlexGrid::setTextMatrix(int32_t row, int32_t col, std::string text) {
   SetData(row, col, ToQString(text), Qt::EditRole);
   // A column given an alignment keeps it in cells filled later.
   const auto aligned = colAlignments_.find(col);

@@ -12,14 +12,10 @@
 #include <string>
 
 #include "gridkit/host/std_font.h"
+#include "gridkit/platform/qt/qt_text.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
 namespace gridkit::qt {
-
-inline QString ToQString(const std::string& text) {
-  return QString::fromStdString(text);
-}
-GRIDKIT_PLATFORM_QTWIDGETS_EXPORT std::string FromQString(const QString& text);
 
 // Positions in a text: the kit counts characters (code points), Qt counts
 // UTF-16 units.
