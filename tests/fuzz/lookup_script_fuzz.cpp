@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   toolkit.setScript(std::move(script));
   lookup::Lookup lookup(toolkit);
   try {
-    (void)lookup.genviewfill(set, {.Retfldno2 = 2, .Retfldno3 = 3, .Settextno1 = 1,
-                                   .Settextno2 = 3});
+    (void)lookup.genviewfill(set,
+                             {.Retfldno2 = 2, .Retfldno3 = 3, .Settextno1 = 1, .Settextno2 = 3});
   } catch (const host::Error&) {
   }
   return 0;
