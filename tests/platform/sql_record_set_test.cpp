@@ -7,6 +7,7 @@
 
 #include "gridkit/host/error.h"
 #include "gridkit/platform/qt/sql_field_types.h"
+#include "support/column_case.h"
 #include "support/sqlite_database.h"
 
 namespace gridkit {
@@ -14,13 +15,7 @@ namespace {
 
 namespace ado = host::ado;
 
-struct ColumnCase {
-  const char* declared;
-  const char* literal;
-  int32_t type;
-  int32_t size;
-  host::Variant value;
-};
+using test_support::ColumnCase;
 
 // One column of each declared type, and the value the record set gives.
 const std::vector<ColumnCase>& Columns() {
@@ -44,33 +39,27 @@ const std::vector<ColumnCase>& Columns() {
   return columns;
 }
 
-class SqlRecordSetTest : public ::testing::Test {
- protected:
-  static std::vector<const char*> Statements() {
-    static std::string create = "CREATE TABLE t (";
-    static std::string insert = "INSERT INTO t VALUES (";
-    static std::string nulls = "INSERT INTO t VALUES (";
-    if (create.back() == '(') {
-      for (size_t i = 0; i < Columns().size(); ++i) {
-        const char* sep = i + 1 < Columns().size() ? ", " : ")";
-        create += "c" + std::to_string(i) + " " + Columns()[i].declared + sep;
-        insert += std::string(Columns()[i].literal) + sep;
-        nulls += std::string("NULL") + sep;
-      }
-    }
-    return {create.c_str(), insert.c_str(), nulls.c_str()};
+// CREATE TABLE t with one column per case, a row of the cases' values and
+// a row of NULLs.
+std::vector<std::string> Statements() {
+  std::string create = "CREATE TABLE t (";
+  std::string insert = "INSERT INTO t VALUES (";
+  std::string nulls = "INSERT INTO t VALUES (";
+  for (size_t i = 0; i < Columns().size(); ++i) {
+    const char* sep = i + 1 < Columns().size() ? ", " : ")";
+    create += "c" + std::to_string(i) + " " + Columns()[i].declared + sep;
+    insert += std::string(Columns()[i].literal) + sep;
+    nulls += std::string("NULL") + sep;
   }
+  return {create, insert, nulls};
+}
 
-  SqlRecordSetTest() {
-    for (const char* s : Statements())
-      statements_.push_back(s);
-  }
-  std::vector<const char*> statements_;
-};
+using SqlRecordSetTest = ::testing::Test;
 
 TEST_F(SqlRecordSetTest, TypesSizesAndValuesFollowTheDeclaredTypes) {
-  const auto statements = Statements();
-  test_support::SqliteDatabase db("record-set", {statements[0], statements[1], statements[2]});
+  const std::vector<std::string> statements = Statements();
+  test_support::SqliteDatabase db(
+      "record-set", {statements[0].c_str(), statements[1].c_str(), statements[2].c_str()});
   auto set = qt::SqlRecordSet::FromSqlite(db.Path(), "SELECT * FROM t");
   ASSERT_EQ(set->Fields().Count(), static_cast<int32_t>(Columns().size()));
   EXPECT_EQ(set->RecordCount(), 2);

@@ -11,6 +11,7 @@
 #include "gridkit/host/window/headless_window.h"
 #include "gridkit/lookup/class1.h"
 #include "gridkit/platform/qt/sql_record_set.h"
+#include "support/column_case.h"
 #include "support/postgres_server.h"
 
 namespace gridkit {
@@ -49,13 +50,7 @@ class Connection {
   QString name_;
 };
 
-struct ColumnCase {
-  const char* declared;
-  const char* literal;
-  int32_t type;
-  int32_t size;
-  host::Variant value;
-};
+using test_support::ColumnCase;
 
 TEST(PostgresRecordSetTest, TypesSizesAndValuesFollowTheColumnTypes) {
   GRIDKIT_REQUIRE_POSTGRES(conninfo);
