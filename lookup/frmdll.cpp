@@ -79,13 +79,15 @@ void frmdll::Form_Load() {
   host::TextBox& find = window_->TextBoxNamed("txtfind");
   find.events.Change = [this] { txtfind_Change(); };
   find.events.KeyPress = [this](int16_t& KeyAscii) { txtfind_KeyPress(KeyAscii); };
+  shown_ = {&grid, &data, &find, &window_->LabelNamed("lbstext"), &window_->LabelNamed("lbstext2")};
   keybuf_.clear();
   window_->setKeyPreview(true);
 }
 
 void frmdll::Form_Activate() {
-  txtfind().setText("");
-  txtdata().SetFocus();
+  if (!window_->Loaded()) return;
+  Find().setText("");
+  Data().SetFocus();
   window_->setWindowState(0);
 }
 
@@ -102,19 +104,21 @@ void frmdll::Form_QueryUnload(int16_t& /*Cancel*/, host::UnloadMode mode) {
 }
 
 void frmdll::genview_Click() {
-  host::FlexGrid& grid = genview();
-  txtfind().setText(grid.TextMatrix(grid.Row(), retcol_));
+  if (!window_->Loaded()) return;
+  host::FlexGrid& grid = Grid();
+  Find().setText(grid.TextMatrix(grid.Row(), retcol_));
   int16_t enter = kEnter;
   genview_KeyPress(enter);
 }
 
 // Typing in the grid types into txtdata, at its end, and searches with it.
 void frmdll::genview_KeyPress(int16_t& KeyAscii) {
+  if (!window_->Loaded()) return;
   if (KeyAscii == kEnter) {
     Pick();
     return;
   }
-  host::TextBox& data = txtdata();
+  host::TextBox& data = Data();
   std::string text = data.Text();
   if (KeyAscii == kBackspace) {
     if (text.empty()) return;
@@ -128,11 +132,13 @@ void frmdll::genview_KeyPress(int16_t& KeyAscii) {
 }
 
 void frmdll::genview_RowColChange() {
+  if (!window_->Loaded()) return;
   ShowInformationLines();
 }
 
 void frmdll::txtdata_KeyPress(int16_t& KeyAscii) {
-  host::TextBox& data = txtdata();
+  if (!window_->Loaded()) return;
+  host::TextBox& data = Data();
   if (KeyAscii == kEnter) {
     if (!data.Text().empty()) {
       int16_t enter = kEnter;
@@ -147,17 +153,20 @@ void frmdll::txtdata_KeyPress(int16_t& KeyAscii) {
 }
 
 void frmdll::txtdata_Change() {
-  keybuf_ = txtdata().Text();
+  if (!window_->Loaded()) return;
+  keybuf_ = Data().Text();
 }
 
 void frmdll::txtfind_Change() {
-  const std::string text = txtfind().Text();
+  if (!window_->Loaded()) return;
+  const std::string text = Find().Text();
   if (!text.empty()) Search(1, text);
 }
 
 void frmdll::txtfind_KeyPress(int16_t& KeyAscii) {
+  if (!window_->Loaded()) return;
   if (KeyAscii == kEnter) {
-    if (!txtfind().Text().empty()) {
+    if (!Find().Text().empty()) {
       int16_t enter = kEnter;
       genview_KeyPress(enter);
     }
@@ -168,7 +177,7 @@ void frmdll::txtfind_KeyPress(int16_t& KeyAscii) {
 }
 
 void frmdll::Search(int32_t col, const std::string& text) {
-  host::FlexGrid& grid = genview();
+  host::FlexGrid& grid = Grid();
   // A row matches when the text equals as many of its cell's first
   // characters as the text has without its outer spaces: so an empty text
   // matches the first row, and a text with an outer space matches none.
@@ -184,7 +193,7 @@ void frmdll::Search(int32_t col, const std::string& text) {
 }
 
 void frmdll::Pick() {
-  host::FlexGrid& grid = genview();
+  host::FlexGrid& grid = Grid();
   const int32_t row = grid.Row();
   std::string answer = grid.TextMatrix(row, retcol_);
   if (const int32_t second = TagNumber(window_->Tag()); second > 0) {
@@ -199,17 +208,17 @@ void frmdll::Pick() {
 // The lines show from a tag that is set, 0 included: an information line
 // may show the first column.
 void frmdll::ShowInformationLines() {
-  const std::string first = lbstext().Tag();
+  const std::string first = Line1().Tag();
   if (first.empty()) return;
   window_->setHeight(4575);
-  host::FlexGrid& grid = genview();
+  host::FlexGrid& grid = Grid();
   const int32_t row = grid.Row();
   const int32_t t1 = TagNumber(first);
-  lbstext().setCaption(grid.TextMatrix(0, t1) + " : " + grid.TextMatrix(row, t1));
-  const std::string second = lbstext2().Tag();
+  Line1().setCaption(grid.TextMatrix(0, t1) + " : " + grid.TextMatrix(row, t1));
+  const std::string second = Line2().Tag();
   if (second.empty()) return;
   const int32_t t2 = TagNumber(second);
-  lbstext2().setCaption(grid.TextMatrix(0, t2) + " : " + grid.TextMatrix(row, t2));
+  Line2().setCaption(grid.TextMatrix(0, t2) + " : " + grid.TextMatrix(row, t2));
 }
 
 }  // namespace gridkit::lookup

@@ -60,7 +60,25 @@ class GRIDKIT_KESTROVA_EXPORT frmdll {
   void Pick();
   void ShowInformationLines();
 
+  // The constituents of the loaded window. A handler runs only while the
+  // window is loaded (one that comes late, from a constituent of an unload,
+  // does nothing), so these are the current ones; and a handler never loads
+  // the window again by using one.
+  struct Shown {
+    host::FlexGrid* genview = nullptr;
+    host::TextBox* txtdata = nullptr;
+    host::TextBox* txtfind = nullptr;
+    host::Label* lbstext = nullptr;
+    host::Label* lbstext2 = nullptr;
+  };
+  host::FlexGrid& Grid() const { return *shown_.genview; }
+  host::TextBox& Data() const { return *shown_.txtdata; }
+  host::TextBox& Find() const { return *shown_.txtfind; }
+  host::Label& Line1() const { return *shown_.lbstext; }
+  host::Label& Line2() const { return *shown_.lbstext2; }
+
   std::unique_ptr<host::DialogWindow> window_;
+  Shown shown_;
   std::string& retstr_;
   int16_t retcol_ = 0;
   std::string keybuf_;

@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view kAmPm = "AM/PM";
 
 bool AtAmPm(std::string_view pattern, size_t pos) {
-  return EqualIgnoringCase(pattern.substr(pos, kAmPm.size()), kAmPm);
+  const char c = pattern[pos];
+  return (c == 'A' || c == 'a') && EqualIgnoringCase(pattern.substr(pos, kAmPm.size()), kAmPm);
 }
 
 // Whether AM/PM stands in the pattern outside quoted text.

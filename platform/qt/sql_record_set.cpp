@@ -238,8 +238,7 @@ class SqlRecordSet::SqlFields : public host::Fields {
     int32_t Type() const override { return info_.type.type; }
     const host::Variant& Value() const override {
       if (set_->IsEOF()) throw host::Error(kNoCurrentRecord, kNoCurrentRecordText);
-      return set_
-          ->values_[set_->position_ * set_->fields_->fields.size() + static_cast<size_t>(index_)];
+      return set_->At(set_->position_ * set_->fields_->fields.size() + static_cast<size_t>(index_));
     }
 
    private:
@@ -306,9 +305,9 @@ void SqlRecordSet::Read(const QSqlDatabase& db, const std::string& sql) {
       const int32_t type = infos[i].type.type;
       if (type == 0) {
         waiting.push_back(query.value(static_cast<int>(i)));
-        values_.emplace_back();
+        Append(host::Variant());
       } else {
-        values_.push_back(ValueOf(query.value(static_cast<int>(i)), type));
+        Append(ValueOf(query.value(static_cast<int>(i)), type));
       }
     }
   }
@@ -323,7 +322,7 @@ void SqlRecordSet::Read(const QSqlDatabase& db, const std::string& sql) {
       }
     }
     for (size_t r = 0; r < records; ++r)
-      values_[r * width + untyped[u]] = ValueOf(waiting[r * untyped.size() + u], info.type.type);
+      At(r * width + untyped[u]) = ValueOf(waiting[r * untyped.size() + u], info.type.type);
   }
   records_ = records;
   fields_ = std::make_unique<SqlFields>();
@@ -409,6 +408,11 @@ std::unique_ptr<SqlRecordSet> SqlRecordSet::FromPostgres(const std::string& conn
     set->Read(db, sql);
   });
   return set;
+}
+
+void SqlRecordSet::Append(host::Variant value) {
+  if (values_.empty() || values_.back().size() == kChunk) values_.emplace_back().reserve(kChunk);
+  values_.back().push_back(std::move(value));
 }
 
 const host::Fields& SqlRecordSet::Fields() const {

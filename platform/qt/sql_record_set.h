@@ -6,7 +6,6 @@
 // PostgreSQL, and the values' own types for other drivers.
 
 #include <QSqlDatabase>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +46,12 @@ class GRIDKIT_PLATFORM_QT_EXPORT SqlRecordSet : public host::RecordSet {
   void Read(const QSqlDatabase& db, const std::string& sql);
 
   std::unique_ptr<SqlFields> fields_;
-  std::deque<host::Variant> values_;  // record by record, never moved as it grows
+  // Record by record, in chunks that are never moved as the set grows.
+  static constexpr size_t kChunk = 4096;
+  host::Variant& At(size_t index) { return values_[index / kChunk][index % kChunk]; }
+  const host::Variant& At(size_t index) const { return values_[index / kChunk][index % kChunk]; }
+  void Append(host::Variant value);
+  std::vector<std::vector<host::Variant>> values_;
   size_t records_ = 0;
   size_t position_ = 0;
   bool countUnknown_ = false;

@@ -118,6 +118,9 @@ TEST_F(LookupFixture, TheDialogIsReusedAndRetstrSurvives) {
   auto set = Customers();
   EXPECT_EQ(Run(*set, "AB{enter}", {.frmcap = "Customers"}), "AB1");
   EXPECT_EQ(Shown().caption, "Customers");
+  // The pick unloaded the window from txtdata's own key handler; nothing
+  // that ran after it loaded the window again.
+  EXPECT_FALSE(lookup_.Dialog().Window().Loaded());
   frmdll* first = &lookup_.Dialog();
   // An empty call answers "0" without touching retstr.
   host::RecordSetModel empty({{"a"}, {"b"}});
