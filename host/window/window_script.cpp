@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "gridkit/host/control/key_script_tokens.h"
 #include "gridkit/host/error.h"
 #include "gridkit/host/text/utf8.h"
 
@@ -40,19 +41,12 @@ WindowAction BracedAction(std::string_view braced) {
 
 std::vector<WindowAction> ParseWindowScript(std::string_view keys) {
   std::vector<WindowAction> actions;
-  size_t i = 0;
-  while (i < keys.size()) {
-    if (keys[i] != '{') {
-      actions.emplace_back(KeyForCharacter(DecodeChar(keys, i)));
-      continue;
+  for (const KeyScriptToken& token : SplitKeyScript(keys)) {
+    if (token.braced) {
+      actions.push_back(BracedAction(token.name));
+    } else {
+      actions.emplace_back(KeyForCharacter(token.character));
     }
-    // "{}}" is the closing brace itself; otherwise the name ends at the first "}".
-    const bool closingBrace = keys.substr(i).starts_with("{}}");
-    const size_t close = keys.find('}', closingBrace ? i + 2 : i + 1);
-    if (close == std::string_view::npos)
-      Refuse("the brace of '" + std::string(keys.substr(i)) + "' is not closed");
-    actions.push_back(BracedAction(keys.substr(i + 1, close - i - 1)));
-    i = close + 1;
   }
   return actions;
 }
