@@ -3,14 +3,32 @@
 #include "cli_errors.h"
 #include "event_recorder.h"
 #include "gridkit/entry/feskadel/feskadel.h"
+#include "gridkit/entry/mcontrol/mcontrol.h"
+#include "gridkit/entry/number/number.h"
 #include "widget_recorder.h"
 
 namespace gridkit::cli {
 
 std::span<const CatalogueEntry> ControlCatalogue() {
   static constexpr CatalogueEntry kEntries[] = {
-      {"feskadel", "Feskadel1", &PlaceRecorded<entry::Feskadel>,
+      {"feskadel",
+       "Feskadel1",
+       {"TxtNumber"},
+       ValueReport::Plain,
+       &PlaceRecorded<entry::Feskadel>,
        &PlaceRecordedWidget<entry::Feskadel>},
+      {"number",
+       "Number1",
+       {"NumText"},
+       ValueReport::Typed,
+       &PlaceRecorded<entry::Number>,
+       &PlaceRecordedWidget<entry::Number>},
+      {"mcontrol",
+       "mcontrol1",
+       {"Text1"},
+       ValueReport::None,
+       &PlaceRecorded<entry::mcontrol>,
+       &PlaceRecordedWidget<entry::mcontrol>},
   };
   return kEntries;
 }

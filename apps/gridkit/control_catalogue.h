@@ -2,6 +2,7 @@
 // The controls gridkit keys can place on its form, by the name the command
 // line gives them. A new control adds one entry.
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,16 +15,27 @@
 
 namespace gridkit::cli {
 
+// How the report shows the control's Value: not at all (it has none), as a
+// plain number, or as a variant with its kind.
+enum class ValueReport { None, Plain, Typed };
+
 struct CatalogueEntry {
   std::string_view name;      // on the command line: "feskadel"
   std::string_view siteName;  // on the form: "Feskadel1"
-  // Places the control under siteName, from saved when it is not null, with
-  // every event of the control recorded in log from the life cycle on.
+  // The text box whose text and caret head the report: the focused one of
+  // these, else the first.
+  std::array<std::string_view, 2> mainBoxes;
+  ValueReport value;
+  // Places the control under siteName, from saved when it is not null, at
+  // size where given, with every event of the control recorded in log from
+  // the life cycle on.
   host::UserControl& (*place)(host::HeadlessForm& form, const std::string& siteName,
-                              host::PropertyBag* saved, EventLog& log);
+                              host::PropertyBag* saved, const host::HeadlessForm::PlacedSize& size,
+                              EventLog& log);
   // The same on a real window: a control widget, child of parent.
   qt::ControlHostWidget& (*placeWidget)(QWidget* parent, const std::string& siteName,
-                                        host::PropertyBag* saved, EventLog& log);
+                                        host::PropertyBag* saved,
+                                        const host::HeadlessForm::PlacedSize& size, EventLog& log);
 };
 
 std::span<const CatalogueEntry> ControlCatalogue();

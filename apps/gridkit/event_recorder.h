@@ -50,14 +50,15 @@ void RecordEvents(Control& control, EventLog& log) {
   });
 }
 
-// Places the control under siteName, from saved when it is not null, with
-// its events recorded from the life cycle on.
+// Places the control under siteName, from saved when it is not null, at
+// size where given, with its events recorded from the life cycle on.
 template <class Control>
 host::UserControl& PlaceRecorded(host::HeadlessForm& form, const std::string& siteName,
-                                 host::PropertyBag* saved, EventLog& log) {
+                                 host::PropertyBag* saved,
+                                 const host::HeadlessForm::PlacedSize& size, EventLog& log) {
   const auto record = [&log](Control& control) { RecordEvents(control, log); };
-  if (saved) return form.template PlaceSaved<Control>(siteName, *saved, record);
-  return form.template PlaceNew<Control>(siteName, record);
+  if (saved) return form.template PlaceSaved<Control>(siteName, *saved, record, size);
+  return form.template PlaceNew<Control>(siteName, record, size);
 }
 
 }  // namespace gridkit::cli

@@ -12,7 +12,7 @@
 #include "gridkit/host/error.h"
 #include "input_file.h"
 #include "keys_job.h"
-#include "stderr_message_box.h"
+#include "run_errors.h"
 #include "toolkit_choice.h"
 #include "usage_text.h"
 
@@ -35,19 +35,26 @@ std::optional<host::PropertyBag> LoadBag(const CommandOptions& options) {
 
 }  // namespace
 
+// A size on the command line: whole twips, not negative.
+std::optional<int32_t> SizeOption(const CommandOptions& options, std::string_view name) {
+  if (!options.Has(name)) return std::nullopt;
+  const int32_t twips = options.GetInteger(name);
+  if (twips < 0) throw UsageError("--" + std::string(name) + " must not be negative");
+  return twips;
+}
+
 int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   // The control's name comes first; the options follow it.
   const bool named = !args.empty() && !args.front().starts_with("-");
   const CommandOptions options(named ? args.subspan(1) : args,
-                               {"load", "save", "keys", "clipboard", "toolkit"}, {"set"},
-                               {"design"});
+                               {"load", "save", "keys", "clipboard", "toolkit", "width", "height"},
+                               {"set", "call", "get"}, {"design"});
   if (options.HelpAsked()) {
     out << UsageText();
     return kExitCompleted;
   }
   if (!named) throw UsageError("name the control: gridkit keys feskadel ...");
   const CatalogueEntry& entry = CatalogueEntryNamed(args.front());
-  if (!options.Has("keys")) throw UsageError("--keys KEYS is required");
   KeysJob job;
   job.entry = &entry;
   job.site = std::string(entry.siteName);
@@ -56,18 +63,29 @@ int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::os
   if (options.Has("load")) job.loadPath = options.Get("load");
   job.design = options.Has("design");
   if (options.Has("clipboard")) job.clipboard = options.Get("clipboard");
+  job.size = {SizeOption(options, "width"), SizeOption(options, "height")};
   job.settings = options.GetAll("set");
+  for (const std::string& setting : job.settings) {
+    if (setting.find('=') == std::string::npos || setting.starts_with("=")) {
+      throw UsageError("--set needs NAME=VALUE, not '" + setting + "'");
+    }
+  }
+  job.calls = options.GetAll("call");
+  for (const std::string& call : job.calls) {
+    if (call.empty() || call.starts_with("=")) throw UsageError("--call needs NAME or NAME=ARG");
+  }
+  job.gets = options.GetAll("get");
   if (options.Has("save")) job.savePath = options.Get("save");
   const Toolkit toolkit = ToolkitChosen(options);
 
   // The log outlives the form, whose control records into it to the end.
   EventLog log;
-  StderrMessageBox messages(err);
+  RunErrors errors(err);
   const nlohmann::ordered_json report = toolkit == Toolkit::Qt
-                                            ? PlayOnWidgets(job, log, messages)
-                                            : PlayOnHeadlessForm(job, log, messages);
+                                            ? PlayOnWidgets(job, log, errors)
+                                            : PlayOnHeadlessForm(job, log, errors);
   out << report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
-  return messages.Count() == 0 ? kExitCompleted : kExitFailed;
+  return errors.Any() ? kExitFailed : kExitCompleted;
 }
 
 }  // namespace gridkit::cli

@@ -1,9 +1,10 @@
 #pragma once
 // One run of gridkit keys: the control, its settings and saved state, the
-// keys to play, and what to do with the result. The same job plays on the
-// headless form and on a real window; both report the control's state and
-// its events alike.
+// keys to play, the host's calls afterwards, and what to do with the result.
+// The same job plays on the headless form and on a real window; both report
+// the control's state, its events and the errors alike.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,15 +13,15 @@
 
 #include "control_catalogue.h"
 #include "event_log.h"
+#include "gridkit/host/control/headless_form.h"
 #include "gridkit/host/control/property_bag.h"
-#include "gridkit/host/control/user_control.h"
-#include "gridkit/host/message/message_box.h"
 #include "key_script.h"
+#include "run_errors.h"
 
 namespace gridkit::cli {
 
-// Where Tab goes from the control under test.
-inline constexpr const char* kNextBox = "Text1";
+// The form's own text box after the control, where Tab goes.
+inline constexpr const char* kNextBox = "NextBox";
 
 struct KeysJob {
   const CatalogueEntry* entry = nullptr;
@@ -30,26 +31,36 @@ struct KeysJob {
   std::string loadPath;
   bool design = false;
   std::optional<std::string> clipboard;
-  std::vector<std::string> settings;
+  host::HeadlessForm::PlacedSize size;
+  std::vector<std::string> settings;  // NAME=VALUE, in order
+  std::vector<std::string> calls;     // NAME[=ARG], in order, after the keys
+  std::vector<std::string> gets;      // NAME
   std::optional<std::string> savePath;
 };
 
-// The control's properties from --set NAME=VALUE, in order.
-void ApplySettings(host::UserControl& control, const std::vector<std::string>& settings);
+// The control's properties from --set NAME=VALUE, in order, each as a text.
+// A set that fails is recorded and the next one runs.
+void ApplySettings(host::HeadlessForm& form, const KeysJob& job, RunErrors& errors);
 
-// Writes the saved properties beside the old file and renames them onto it.
-void SaveBagFile(const host::PropertyBag& bag, const std::string& path);
+// How a toolkit finishes a job once the keys are played: it brings what it
+// shows up to date with the models, and saves the control with its place.
+struct Finish {
+  std::function<void()> settle;
+  std::function<host::PropertyBag()> save;
+};
 
-// Text, caret, value and events, in the order of the command's documentation.
-nlohmann::ordered_json KeysReport(const host::UserControl& control, const EventLog& log);
+// The calls and gets, the save, and the report: text, caret, value, focus,
+// the control and its constituents, the properties asked, the calls, the
+// events and the errors, in the order of the command's documentation.
+nlohmann::ordered_json FinishJob(const KeysJob& job, host::HeadlessForm& form, const EventLog& log,
+                                 RunErrors& errors, const Finish& finish);
 
-// Plays the job on a headless form; the report of the control afterwards.
-nlohmann::ordered_json PlayOnHeadlessForm(const KeysJob& job, EventLog& log,
-                                          host::MessageBox& messages);
+// Plays the job on a headless form.
+nlohmann::ordered_json PlayOnHeadlessForm(const KeysJob& job, EventLog& log, RunErrors& errors);
 
 // Plays the job on a real window (offscreen when there is no display): the
 // keys reach the widget that has the focus as Qt key events. The widgets
 // must show what the control holds; a difference is an error.
-nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log, host::MessageBox& messages);
+nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log, RunErrors& errors);
 
 }  // namespace gridkit::cli

@@ -39,13 +39,15 @@ void CheckShown(const qt::ControlHostWidget& widget) {
 
 }  // namespace
 
-nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log,
-                                     host::MessageBox& messages) {
+nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log, RunErrors& errors) {
   const qt::WidgetSession session;
   QWidget window;
   window.setWindowTitle("Form1");
-  qt::QtForm form(&window, messages);
+  qt::QtForm form(&window, errors);
   form.Engine().setUserMode(!job.design);
+  // The form's font is the headless form's, so that a control taking the
+  // ambient font reports the same on both.
+  form.Engine().setAmbientFont(host::StdFont{});
   // The command line's clipboard is its own, as on the headless form.
   host::ClipboardModel clipboard;
   form.Engine().setClipboard(clipboard);
@@ -54,7 +56,7 @@ nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log,
   std::optional<host::PropertyBag> saved = job.saved;
   qt::ControlHostWidget* widget = nullptr;
   try {
-    widget = &job.entry->placeWidget(&window, job.site, saved ? &*saved : nullptr, log);
+    widget = &job.entry->placeWidget(&window, job.site, saved ? &*saved : nullptr, job.size, log);
   } catch (const host::Error& error) {
     if (!saved) throw;
     throw InputError(job.loadPath + ": " + error.Description());
@@ -64,7 +66,7 @@ nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log,
   widget->move(0, 0);
   qt::BoxView& next = form.PlaceTextBox(kNextBox, &window);
   next.setGeometry(0, widget->height() + 8, 120, 24);
-  ApplySettings(widget->Control(), job.settings);
+  ApplySettings(form.Engine(), job, errors);
   form.Sync();
 
   window.resize(std::max(240, widget->width()), widget->height() + 40);
@@ -81,10 +83,12 @@ nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log,
       qt::SendKeystroke(std::get<host::Keystroke>(step), &window);
     }
   }
-  form.Sync();
-  CheckShown(*widget);
-  if (job.savePath) SaveBagFile(widget->Save(), *job.savePath);
-  return KeysReport(widget->Control(), log);
+  const Finish finish{[&] {
+                        form.Sync();
+                        CheckShown(*widget);
+                      },
+                      [&] { return widget->Save(); }};
+  return FinishJob(job, form.Engine(), log, errors, finish);
 }
 
 }  // namespace gridkit::cli

@@ -11,10 +11,12 @@ namespace gridkit::cli {
 
 template <class Control>
 qt::ControlHostWidget& PlaceRecordedWidget(QWidget* parent, const std::string& siteName,
-                                           host::PropertyBag* saved, EventLog& log) {
+                                           host::PropertyBag* saved,
+                                           const host::HeadlessForm::PlacedSize& size,
+                                           EventLog& log) {
   const auto record = [&log](Control& control) { RecordEvents(control, log); };
-  if (saved) return *new qt::ControlWidget<Control>(parent, *saved, siteName, record);
-  return *new qt::ControlWidget<Control>(parent, siteName, record);
+  if (saved) return *new qt::ControlWidget<Control>(parent, *saved, siteName, record, size);
+  return *new qt::ControlWidget<Control>(parent, siteName, record, size);
 }
 
 }  // namespace gridkit::cli

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gridkit/entry/common/point_position.h"
 #include "gridkit/host/control/key_codes.h"
 #include "gridkit/host/text/utf8.h"
 
@@ -21,10 +22,7 @@ std::string CaretBehindPoint(int32_t p) {
 
 void FilterTwoDecimalKey(host::TextBox& box, host::ControlSite& site, int16_t& keyAscii) {
   const std::string text = box.Text();
-  const size_t point = text.find('.');
-  const int32_t p = point == std::string::npos
-                        ? 0
-                        : static_cast<int32_t>(host::CharCount(text.substr(0, point))) + 1;
+  const int32_t p = PointPosition(text);
 
   if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == host::key::kBack) {
     if (p == 0) return;

@@ -23,6 +23,15 @@ constexpr std::string_view kHeight = "Height";
 
 }  // namespace
 
+template <class Action>
+void HeadlessForm::ShowingErrors(Action&& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    messages_.Show(RunTimeErrorText(error), MsgButtons::OKOnly, MsgIcon::Critical, caption_);
+  }
+}
+
 HeadlessForm::HeadlessForm(MessageBox& messages, std::string caption)
     : messages_(messages), caption_(std::move(caption)), exeName_(RunningProgramName()) {}
 
@@ -48,7 +57,8 @@ HeadlessSite& HeadlessForm::AddSite(const std::string& name) {
   return *entries_.back().site;
 }
 
-void HeadlessForm::Site(std::unique_ptr<UserControl> control, PropertyBag* saved) {
+void HeadlessForm::Site(std::unique_ptr<UserControl> control, PropertyBag* saved,
+                        const PlacedSize& size) {
   Entry& entry = entries_.back();
   UserControl& placed = *control;
   entry.control = std::move(control);
@@ -66,19 +76,27 @@ void HeadlessForm::Site(std::unique_ptr<UserControl> control, PropertyBag* saved
     } else {
       surface.Design(designed.width, designed.height);
     }
+    if (size.width || size.height) {
+      surface.Design(size.width.value_or(surface.Width()), size.height.value_or(surface.Height()));
+    }
     surface.resized = [&placed] { placed.Resize(); };
     placed.Initialize();
+  } catch (...) {
+    Unplace();
+    throw;
+  }
+  // Once initialized the control stands on the form. Nobody waits for its
+  // life-cycle handlers: an error in one is shown, and the next step runs
+  // on the state reached.
+  ShowingErrors([&] {
     if (saved) {
       placed.ReadProperties(*saved);
     } else {
       placed.InitProperties();
     }
-    placed.Resize();
-    placed.Show();
-  } catch (...) {
-    Unplace();
-    throw;
-  }
+  });
+  ShowingErrors([&] { placed.Resize(); });
+  ShowingErrors([&] { placed.Show(); });
 }
 
 void HeadlessForm::Unplace() {
@@ -206,15 +224,6 @@ std::vector<HeadlessForm::Target> HeadlessForm::TabOrder() const {
 }
 
 template <class Action>
-void HeadlessForm::ShowingErrors(Action&& action) {
-  try {
-    action();
-  } catch (const std::exception& error) {
-    messages_.Show(RunTimeErrorText(error), MsgButtons::OKOnly, MsgIcon::Critical, caption_);
-  }
-}
-
-template <class Action>
 void HeadlessForm::AsThePerson(Action&& action) {
   // Keys the host's own code left queued came first.
   if (busy_ == 0) RunQueuedKeys();
@@ -251,10 +260,16 @@ void HeadlessForm::MoveFocus(const Target& next) {
   const bool causesValidation = !next.box || next.box->CausesValidation();
   if (current.box && next && causesValidation && !current.box->DeliverValidate()) return;
   focused_ = next;
-  if (current.box) current.box->DeliverLostFocus();
-  if (current.site != next.site && current.site) current.site->Control()->ExitFocus();
-  if (current.site != next.site && next.site) next.site->Control()->GotFocus();
-  if (next.box) next.box->DeliverGotFocus();
+  // The focus has moved: an error in one of the handlers told so is shown,
+  // and the others are still told.
+  if (current.box) ShowingErrors([&] { current.box->DeliverLostFocus(); });
+  if (current.site != next.site && current.site) {
+    ShowingErrors([&] { current.site->Control()->ExitFocus(); });
+  }
+  if (current.site != next.site && next.site) {
+    ShowingErrors([&] { next.site->Control()->GotFocus(); });
+  }
+  if (next.box) ShowingErrors([&] { next.box->DeliverGotFocus(); });
 }
 
 void HeadlessForm::SetFocusFromCode(TextBoxModel& box) {

@@ -14,6 +14,8 @@
 // Two kinds of callers: the person (clicks, Tab, keys) and the host's code.
 // An error that escapes a control's handler during the person's actions has
 // no caller to reach: the form shows it as a run-time error box and goes on.
+// So has one in the life cycle after Initialize (the next step runs) and in
+// the focus events (the focus moves all the same).
 // During a host call (SetFocus from code, a property or method by name, any
 // code run through HostCall) it reaches the caller. Keys that SendKeys
 // queued run, in order, when the outermost action or call returns; code that
@@ -23,6 +25,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,20 +62,30 @@ class GRIDKIT_HOST_EXPORT HeadlessForm {
   host::Clipboard& Clipboard() { return *clipboard_; }
   void setClipboard(host::Clipboard& clipboard);
 
-  // A new instance: Initialize, InitProperties, Resize, Show. The host's
+  // A size given to a control as it is placed, before its life cycle, in
+  // place of its designed or saved one; a side left unset keeps that.
+  struct PlacedSize {
+    std::optional<int32_t> width;
+    std::optional<int32_t> height;
+  };
+
+  // A new instance: Initialize, InitProperties, Resize, Show. A control
+  // whose construction or Initialize fails is not placed. The host's
   // beforeLifeCycle sees the control once it is constructed, so that its
   // event handlers are in place for the life cycle's events.
   template <class Control>
   Control& PlaceNew(const std::string& name,
-                    const std::function<void(Control&)>& beforeLifeCycle = {}) {
-    return Place<Control>(name, nullptr, beforeLifeCycle);
+                    const std::function<void(Control&)>& beforeLifeCycle = {},
+                    const PlacedSize& size = {}) {
+    return Place<Control>(name, nullptr, beforeLifeCycle, size);
   }
   // Saved state: the Extender's Left, Top, Width and Height from the bag,
   // then Initialize, ReadProperties, Resize, Show.
   template <class Control>
   Control& PlaceSaved(const std::string& name, PropertyBag& bag,
-                      const std::function<void(Control&)>& beforeLifeCycle = {}) {
-    return Place<Control>(name, &bag, beforeLifeCycle);
+                      const std::function<void(Control&)>& beforeLifeCycle = {},
+                      const PlacedSize& size = {}) {
+    return Place<Control>(name, &bag, beforeLifeCycle, size);
   }
   // A text box of the form's own.
   TextBoxModel& PlaceTextBox(const std::string& name);
@@ -154,7 +167,7 @@ class GRIDKIT_HOST_EXPORT HeadlessForm {
 
   template <class Control>
   Control& Place(const std::string& name, PropertyBag* saved,
-                 const std::function<void(Control&)>& beforeLifeCycle) {
+                 const std::function<void(Control&)>& beforeLifeCycle, const PlacedSize& size) {
     HeadlessSite& site = AddSite(name);
     std::unique_ptr<Control> control;
     try {
@@ -166,11 +179,11 @@ class GRIDKIT_HOST_EXPORT HeadlessForm {
       throw;
     }
     Control& placed = *control;
-    Site(std::move(control), saved);
+    Site(std::move(control), saved, size);
     return placed;
   }
   HeadlessSite& AddSite(const std::string& name);
-  void Site(std::unique_ptr<UserControl> control, PropertyBag* saved);
+  void Site(std::unique_ptr<UserControl> control, PropertyBag* saved, const PlacedSize& size);
   void Unplace();
   const Entry& EntryNamed(std::string_view name) const;
   UserControl& ControlNamed(std::string_view name) const;

@@ -14,16 +14,19 @@ TextBox& HeadlessSite::AddTextBox(const std::string& name) {
   textBoxes_.push_back(&box);
   box.focusRequest = [this, &box] { form_.SetFocusFromCode(box); };
   box.clipboard = &form_.Clipboard();
+  constituents_.push_back({name, &box, nullptr, nullptr});
   return box;
 }
 
 Label& HeadlessSite::AddLabel(const std::string& name) {
   labels_.push_back({name, std::make_unique<LabelModel>()});
+  constituents_.push_back({name, nullptr, labels_.back().model.get(), nullptr});
   return *labels_.back().model;
 }
 
 Shape& HeadlessSite::AddShape(const std::string& name) {
   shapes_.push_back({name, std::make_unique<ShapeModel>()});
+  constituents_.push_back({name, nullptr, nullptr, shapes_.back().model.get()});
   return *shapes_.back().model;
 }
 

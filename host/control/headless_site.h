@@ -52,6 +52,15 @@ class GRIDKIT_HOST_EXPORT HeadlessSite : public ControlSite {
   LabelModel* LabelNamed(std::string_view name) const;
   ShapeModel* ShapeNamed(std::string_view name) const;
   const std::vector<TextBoxModel*>& TextBoxes() const { return textBoxes_; }
+  // Every constituent, in the order the control made them; one of the
+  // pointers is set.
+  struct Constituent {
+    std::string name;
+    TextBoxModel* box = nullptr;
+    LabelModel* label = nullptr;
+    ShapeModel* shape = nullptr;
+  };
+  const std::vector<Constituent>& Constituents() const { return constituents_; }
   std::vector<LabelModel*> Labels() const { return ModelsOf(labels_); }
   std::vector<ShapeModel*> Shapes() const { return ModelsOf(shapes_); }
 
@@ -92,6 +101,7 @@ class GRIDKIT_HOST_EXPORT HeadlessSite : public ControlSite {
   std::vector<TextBoxModel*> textBoxes_;
   std::vector<Named<LabelModel>> labels_;
   std::vector<Named<ShapeModel>> shapes_;
+  std::vector<Constituent> constituents_;
   std::vector<std::string> changed_;
 };
 

@@ -21,16 +21,21 @@ class ControlWidget : public ControlHostWidget {
  public:
   // beforeLifeCycle sees the control once it is made, before its life
   // cycle's first event, so that handlers set there see every event.
+  // size, when given, replaces the designed or saved size before the life
+  // cycle.
   explicit ControlWidget(QWidget* parent, std::string name = {},
-                         const std::function<void(ControlType&)>& beforeLifeCycle = {})
+                         const std::function<void(ControlType&)>& beforeLifeCycle = {},
+                         const host::HeadlessForm::PlacedSize& size = {})
       : ControlHostWidget(parent, std::move(name)) {
-    typed_ = &Form()->Engine().template PlaceNew<ControlType>(Name(), beforeLifeCycle);
+    typed_ = &Form()->Engine().template PlaceNew<ControlType>(Name(), beforeLifeCycle, size);
     Placed();
   }
   ControlWidget(QWidget* parent, host::PropertyBag& saved, std::string name = {},
-                const std::function<void(ControlType&)>& beforeLifeCycle = {})
+                const std::function<void(ControlType&)>& beforeLifeCycle = {},
+                const host::HeadlessForm::PlacedSize& size = {})
       : ControlHostWidget(parent, std::move(name)) {
-    typed_ = &Form()->Engine().template PlaceSaved<ControlType>(Name(), saved, beforeLifeCycle);
+    typed_ =
+        &Form()->Engine().template PlaceSaved<ControlType>(Name(), saved, beforeLifeCycle, size);
     Placed();
   }
 

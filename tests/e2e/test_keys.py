@@ -23,7 +23,13 @@ class KeysTestCase(cli.CliTestCase):
 class Typing(KeysTestCase):
     def test_a_fresh_box(self):
         doc = self.keys("{focus}12.5")
-        self.assertEqual(list(doc), ["Text", "SelStart", "SelLength", "Value", "events"])
+        self.assertEqual(list(doc), ["Text", "SelStart", "SelLength", "Value", "focus", "control",
+                                     "constituents", "properties", "calls", "events", "errors"])
+        self.assertEqual(doc["focus"], "TxtNumber")
+        self.assertEqual(doc["control"], {"Left": 0, "Top": 0, "Width": 1965, "Height": 390})
+        box = doc["constituents"][0]
+        self.assertEqual((box["name"], box["kind"], box["Text"], box["Left"], box["Width"]),
+                         ("TxtNumber", "TextBox", "12.50", 15, 1965))
         # "5" overtypes the first decimal and leaves the caret behind it.
         self.assertEqual((doc["Text"], doc["SelStart"], doc["SelLength"], doc["Value"]),
                          ("12.50", 4, 0, 12.5))
@@ -100,15 +106,14 @@ class Errors(cli.CliTestCase):
         cases = {
             "unknown key": (["feskadel", "--keys", "{nope}"], "'{nope}'", True),
             "unclosed brace": (["feskadel", "--keys", "1{home"], "'{home'", True),
-            "unknown control": (["number", "--keys", "1"],
-                                "unknown control 'number' (known controls: feskadel)", True),
-            "no keys": (["feskadel"], "--keys", True),
+            "unknown control": (["nosuch", "--keys", "1"],
+                                "unknown control 'nosuch' (known controls: feskadel, number, "
+                                "mcontrol)", True),
+            "negative width": (["feskadel", "--width", "-1"], "--width must not be negative",
+                               True),
+            "call without a name": (["feskadel", "--call", "=1"], "--call needs NAME", True),
             "set without a value": (["feskadel", "--set", "MaxLength", "--keys", "1"],
                                     "NAME=VALUE", True),
-            "set refused": (["feskadel", "--set", "MaxLength=-1", "--keys", "1"],
-                            "--set MaxLength=-1: Invalid property value", False),
-            "unknown property": (["feskadel", "--set", "Colour=1", "--keys", "1"],
-                                 "--set Colour=1: Object doesn't support", False),
             "missing load": (["feskadel", "--load", missing, "--keys", "1"], missing, False),
             "unwritable save": (["feskadel", "--save", unwritable, "--keys", "1"], unwritable,
                                 False),
@@ -120,6 +125,24 @@ class Errors(cli.CliTestCase):
                 self.assertIn(message, result.stderr)
                 self.assertEqual("Usage:" in result.stderr, usage)
         self.assertFalse(os.path.exists(unwritable))
+
+    def test_refused_sets_calls_and_gets_are_recorded_and_the_run_goes_on(self):
+        result, doc = cli.run_json("keys", "feskadel", "--set", "MaxLength=-1", "--set",
+                                   "Colour=1", "--set", "MaxLength=4", "--call", "Refresh=1",
+                                   "--get", "Nope", "--get", "MaxLength", "--keys", "{focus}12345")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual([(e["number"], e["description"]) for e in doc["errors"]], [
+            (380, "Invalid property value"),
+            (438, "Object doesn't support this property or method"),
+            (450, "Wrong number of arguments or invalid property assignment"),
+            (438, "Object doesn't support this property or method")])
+        # The later set and the keys still ran.
+        self.assertEqual(doc["Text"], "1.00")
+        self.assertEqual(doc["properties"], {"Nope": None, "MaxLength": 4})
+        self.assertEqual(doc["calls"], [{"name": "Refresh",
+                                         "args": [{"type": "String", "value": "1"}],
+                                         "result": None}])
+        self.assertIn("--set MaxLength=-1: Invalid property value", result.stderr)
 
     def test_a_load_file_that_is_no_property_bag(self):
         path = self.path("bag.json")

@@ -22,6 +22,7 @@ using test_support::ErrorOf;
 class RecordingControl : public UserControl {
  public:
   static inline Log* log = nullptr;
+  static inline bool failInitialize = false;
   static inline bool failInit = false;
 
   explicit RecordingControl(ControlSite& site) : site_(site), box_(site.AddTextBox("Box")) {
@@ -44,7 +45,10 @@ class RecordingControl : public UserControl {
   }
 
   Size DesignedSize() const override { return {1200, 300}; }
-  void Initialize() override { Note("Initialize"); }
+  void Initialize() override {
+    Note("Initialize");
+    if (failInitialize) throw Error::Standard(err::kInvalidCall);
+  }
   void InitProperties() override {
     Note("InitProperties");
     if (failInit) throw Error::Standard(err::kInvalidCall);
@@ -127,16 +131,26 @@ TEST_F(HeadlessFormTest, NewAndSavedControlsRunTheirLifeCycleAtTheDesignedSize) 
   EXPECT_EQ(log, (Log{"construct", "Initialize", "ReadProperties 12", "Resize 1200", "Show"}));
 }
 
-TEST_F(HeadlessFormTest, AControlWhoseLifeCycleFailsIsNotPlaced) {
+TEST_F(HeadlessFormTest, AControlWhoseInitializeFailsIsNotPlaced) {
   form.PlaceTextBox("First");
-  RecordingControl::failInit = true;
+  RecordingControl::failInitialize = true;
   EXPECT_THROW(form.PlaceNew<RecordingControl>("Rec"), Error);
-  RecordingControl::failInit = false;
+  RecordingControl::failInitialize = false;
   EXPECT_EQ(form.SiteNamed("Rec"), nullptr);
   form.PlaceNew<RecordingControl>("Rec");  // the name is free again
   form.FocusControl("First");
   form.Tab();
   EXPECT_EQ(form.Focused(), form.SiteNamed("Rec")->TextBoxes().front());
+}
+
+TEST_F(HeadlessFormTest, AnErrorLaterInTheLifeCycleIsShownAndTheControlStays) {
+  RecordingControl::failInit = true;
+  form.PlaceNew<RecordingControl>("Rec");
+  RecordingControl::failInit = false;
+  EXPECT_EQ(log, (Log{"construct", "Initialize", "InitProperties", "Resize 1200", "Show"}));
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Run-time error '5':\n\nInvalid procedure call or argument");
+  EXPECT_NE(form.SiteNamed("Rec"), nullptr);
 }
 
 TEST_F(HeadlessFormTest, ResizingTheSurfaceResizesTheControlOnlyWhenTheSizeChanges) {
