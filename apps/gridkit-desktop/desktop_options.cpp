@@ -26,6 +26,8 @@ DesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
       options.open = false;
     } else if (flag == "--click") {
       options.script.push_back({ScriptStep::Kind::Click, value()});
+    } else if (flag == "--field") {
+      options.script.push_back({ScriptStep::Kind::Field, value()});
     } else if (flag == "--type") {
       options.script.push_back({ScriptStep::Kind::Type, value()});
     } else if (flag == "--printer") {
@@ -52,14 +54,15 @@ DesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
 const char* DesktopUsage() {
   return R"(usage: gridkit-desktop [--sqlite DB [--query SQL] | --grid FILE.json]
                        [--output DIR] [--no-open]
-                       [--click BUTTON | --type KEYS | --printer NAME | --pick KEYS |
-                        --screenshot FILE]...
+                       [--click BUTTON | --field NAME | --type KEYS | --printer NAME |
+                        --pick KEYS | --screenshot FILE]...
                        [--quit]
 
 A Qt Widgets window that lends its grid, forms and message boxes to gridkit:
 the grid (by default the sales sheet of the bundled sample database) in a
-QTableWidget, an amount field (the decimal box Feskadel) with its value, and
-the buttons "Export to spreadsheet" (the workbook opens in the desktop's
+QTableWidget, an amount field (the decimal box Feskadel) with its value, an
+entry form (a quantity in the number box Number, a product code and a unit
+price in the typed entry box mcontrol), and the buttons "Export to spreadsheet" (the workbook opens in the desktop's
 spreadsheet application), "Print" (on the printer chosen beside it; the
 PDF printer's report opens in the desktop's viewer) and "Pick a customer…"
 (the lookup's pick-list over the database's customers; the code and name
@@ -72,8 +75,10 @@ picked show in the status bar).
                            temporary folder); no file there is replaced
   --no-open                do not hand the files to the desktop's applications
 
-A scripted run, in order: --click presses a button by its text, --type types
-keys into the amount field (gridkit keys' syntax), --printer chooses a
+A scripted run, in order: --click presses a button by its text, --field
+chooses the field the next --type steps type into (Amount, Quantity, Code or
+Price; Amount unless chosen), --type types keys into it (gridkit keys'
+syntax) and shows what it holds in the status bar, --printer chooses a
 printer, --pick presses "Pick a customer…" and plays KEYS in its dialog
 (gridkit lookup's syntax; a dialog left open ends as Escape), --screenshot
 saves the window as a PNG; --quit closes the window at

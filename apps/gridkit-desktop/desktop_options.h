@@ -11,9 +11,9 @@
 namespace gridkit::desktop {
 
 struct ScriptStep {
-  enum class Kind { Click, Type, Printer, Screenshot, Pick } kind;
-  // A button's text, keys, a printer's name, a file, the keys of the
-  // person in the lookup's dialog.
+  enum class Kind { Click, Field, Type, Printer, Screenshot, Pick } kind;
+  // A button's text, a field's name, keys, a printer's name, a file, the
+  // keys of the person in the lookup's dialog.
   std::string argument;
 };
 

@@ -26,11 +26,16 @@ void Click(DesktopWindow& window, const std::string& text) {
   throw std::runtime_error("no button \"" + text + "\"");
 }
 
-void Type(DesktopWindow& window, const std::string& keys) {
-  window.Amount().TakeFocus();
+// The keys go to the field chosen last (the amount when none was); the
+// status bar then tells what the field holds.
+void Type(DesktopWindow& window, const std::string& field, const std::string& keys) {
+  qt::ControlHostWidget* target = window.Field(field);
+  target->TakeFocus();
   QCoreApplication::processEvents();
   for (const host::Keystroke& key : host::ParseSendKeys(keys))
     qt::SendKeystroke(key, &window);
+  QCoreApplication::processEvents();
+  window.ShowStatus(window.FieldReport(field));
 }
 
 // The keys go to the lookup's dialog once the button has opened it.
@@ -60,8 +65,15 @@ void RunScript(DesktopWindow& window, const std::vector<ScriptStep>& script) {
   if (!QTest::qWaitForWindowActive(&window, 5000)) {
     throw std::runtime_error("the window did not become active");
   }
+  std::string field = "Amount";
   for (const ScriptStep& step : script) {
     switch (step.kind) {
+      case ScriptStep::Kind::Field:
+        if (!window.Field(step.argument)) {
+          throw std::runtime_error("no field \"" + step.argument + "\"");
+        }
+        field = step.argument;
+        break;
       case ScriptStep::Kind::Click:
         // Nobody could answer the lookup's dialog in a scripted run.
         if (step.argument == "Pick a customer\u2026") {
@@ -71,7 +83,7 @@ void RunScript(DesktopWindow& window, const std::vector<ScriptStep>& script) {
         Click(window, step.argument);
         break;
       case ScriptStep::Kind::Type:
-        Type(window, step.argument);
+        Type(window, field, step.argument);
         break;
       case ScriptStep::Kind::Printer:
         ChoosePrinter(window, step.argument);

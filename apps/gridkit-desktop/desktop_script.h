@@ -1,6 +1,6 @@
 #pragma once
 // A scripted run of the desktop window: buttons pressed, keys typed into
-// the amount field, a printer chosen and screenshots taken, in order.
+// its fields, a printer chosen and screenshots taken, in order.
 
 #include <vector>
 

@@ -45,9 +45,11 @@ DesktopWindow::DesktopWindow(const host::FlexGridModel& grid, const std::string&
   setWindowTitle("gridkit desktop - " + qt::ToQString(source));
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
-  auto* pages = new QTabWidget(central);
-  pages->addTab(GridPage(grid), "Flexible grid");
-  layout->addWidget(pages, 1);
+  pages_ = new QTabWidget(central);
+  pages_->addTab(GridPage(grid), "Flexible grid");
+  entryPage_ = new EntryPage(pages_);
+  pages_->addTab(entryPage_, "Entry form");
+  layout->addWidget(pages_, 1);
   layout->addWidget(ButtonRow());
   setCentralWidget(central);
   hostForm_ = std::make_unique<qt::WidgetHostForm>(table_);
@@ -110,6 +112,28 @@ QWidget* DesktopWindow::ButtonRow() {
 void DesktopWindow::ShowAmountValue() {
   amountValue_->setText("Value: " +
                         qt::ToQString(host::PlainNumberText(amount_->control().Value())));
+}
+
+qt::ControlHostWidget* DesktopWindow::Field(const std::string& name) {
+  if (name == "Amount") {
+    pages_->setCurrentIndex(0);
+    return amount_;
+  }
+  qt::ControlHostWidget* field = entryPage_->Field(name);
+  if (field) pages_->setCurrentWidget(entryPage_);
+  return field;
+}
+
+std::string DesktopWindow::FieldReport(const std::string& name) const {
+  if (name == "Amount") {
+    return "Amount \"" + amount_->control().Text() +
+           "\" = " + host::PlainNumberText(amount_->control().Value());
+  }
+  return entryPage_->Report(name);
+}
+
+void DesktopWindow::ShowStatus(const std::string& text) {
+  statusBar()->showMessage(qt::ToQString(text));
 }
 
 QString DesktopWindow::Status() const {

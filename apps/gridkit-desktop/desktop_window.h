@@ -1,19 +1,22 @@
 #pragma once
 // gridkit-desktop's main window: the grid in a QTableWidget lent to the
 // exporter and the report printer, an amount field (Feskadel) with its
-// value beside it, the buttons that run the components, and a customer
-// picked from the database's customers through the lookup. Pages for the
-// kit's other grids and controls join the tabs as they come.
+// value beside it, an entry form (Number and mcontrol), the buttons that run
+// the components, and a customer picked from the database's customers
+// through the lookup. Pages for the kit's other grids and controls join the
+// tabs as they come.
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <memory>
 #include <string>
 
+#include "entry_page.h"
 #include "gridkit/entry/feskadel/feskadel.h"
 #include "gridkit/host/grid/flex_grid_model.h"
 #include "gridkit/host/message/message_box.h"
@@ -43,6 +46,13 @@ class DesktopWindow : public QMainWindow {
 
   QComboBox& Printers() { return *printers_; }
   qt::ControlWidget<entry::Feskadel>& Amount() { return *amount_; }
+  // A field of the window by name: "Amount" on the grid's page, "Quantity",
+  // "Code" and "Price" on the entry form, whose page it brings to the
+  // front; null for none.
+  qt::ControlHostWidget* Field(const std::string& name);
+  // What the field holds, for the status bar.
+  std::string FieldReport(const std::string& name) const;
+  void ShowStatus(const std::string& text);
   QString Status() const;
 
  private:
@@ -57,6 +67,8 @@ class DesktopWindow : public QMainWindow {
   std::unique_ptr<qt::TableWidgetFlexGrid> grid_;
   QComboBox* printers_ = nullptr;
   qt::ControlWidget<entry::Feskadel>* amount_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  EntryPage* entryPage_ = nullptr;
   QLabel* amountValue_ = nullptr;
   qt::DesktopSpreadsheet spreadsheet_;
   std::unique_ptr<qt::WidgetHostForm> hostForm_;

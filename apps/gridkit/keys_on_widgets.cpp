@@ -70,11 +70,18 @@ nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log, RunError
   form.Sync();
 
   window.resize(std::max(240, widget->width()), widget->height() + 40);
+  // Nothing of the form has the focus before the keys, as on the headless
+  // form: the window keeps it until {focus} clicks into the control.
+  window.setFocusPolicy(Qt::StrongFocus);
+  window.setFocus();
   window.show();
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window, kActivationMilliseconds)) {
     throw std::runtime_error("the window did not become active");
   }
+  // Out of the tab order again: Tab goes round the form's boxes only.
+  window.setFocusPolicy(Qt::NoFocus);
+  QCoreApplication::processEvents();
   for (const KeyStep& step : job.steps) {
     if (std::holds_alternative<FocusStep>(step)) {
       widget->TakeFocus();

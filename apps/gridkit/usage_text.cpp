@@ -12,8 +12,10 @@ std::string UsageText() {
                 [--host-w-width TWIPS] [--locale NAME] [--toolkit headless|qt] [report options]
   gridkit printers
   gridkit demo [--out-dir DIR] [--sample FILE.json] [--locale NAME]
-  gridkit keys feskadel [--set NAME=VALUE]... [--load FILE.json] [--save FILE.json]
-               [--clipboard TEXT] [--design] [--toolkit headless|qt] --keys KEYS
+  gridkit keys feskadel|number|mcontrol [--set NAME=VALUE]... [--load FILE.json]
+               [--save FILE.json] [--width TWIPS] [--height TWIPS] [--clipboard TEXT]
+               [--design] [--call NAME[=ARG]]... [--get NAME]... [--toolkit headless|qt]
+               [--keys KEYS]
   gridkit lookup (--sqlite DB | --postgres CONNINFO) --query SQL [--retfldno N]
                  [--frmcap TEXT] [--gridwidth N] [--gridleft N] [--retfldno2 N]
                  [--retfldno3 N] [--setwidcol1 N --sizwidcol1 N] [--setwidcol2 N --sizwidcol2 N]
@@ -66,12 +68,23 @@ printers
 demo    exports the bundled sample grid to DIR/gridkit-demo.xlsx and prints
         it as a report to DIR/gridkit-demo.pdf (DIR "gridkit-demo" by
         default; --locale en_GB by default); prints both paths
-keys    places a control (feskadel, the decimal text box) on a form with a
-        plain text box after it, plays KEYS to it and prints its Text,
-        SelStart, SelLength, Value and the events it raised as JSON:
-          --set NAME=VALUE      sets a property first (may be repeated)
+keys    places a control (feskadel, the decimal text box; number, the
+        fixed-width number box; mcontrol, the typed entry box) on a form with
+        a plain text box NextBox after it, plays KEYS to it and prints as
+        JSON its main box's Text, SelStart and SelLength, its Value, the
+        focus, the control's place and its constituents, the properties
+        asked, the calls, the events it raised and the errors (exit status 1
+        when there is one):
+          --set NAME=VALUE      sets a property first, VALUE as a text (may be
+                                repeated; a set that fails is recorded)
           --load FILE.json      places the control from saved properties
           --save FILE.json      saves the control's properties at the end
+          --width, --height TWIPS
+                                the control's size before its life cycle
+          --design              the form is being designed
+          --call NAME[=ARG]     calls a method after the keys (may be
+                                repeated): --call keyc1=97
+          --get NAME            reports a property at the end (may be repeated)
           --keys KEYS           characters type themselves; {focus} clicks
                                 into the control; {home} {end} {left} {right}
                                 {backspace} {delete} {enter} {tab} {F1} ...

@@ -72,6 +72,22 @@ class Desktop(cli.CliTestCase):
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(result.stdout.strip(), status)
 
+    def test_the_entry_form_takes_keys_in_each_field(self):
+        cases = [
+            (["--field", "Quantity", "--type", "12.5{tab}"], 'Quantity "   12.50" = 12.5'),
+            (["--field", "Code", "--type", "ab12{enter}x"], 'Code "AB12"'),
+            (["--field", "Price", "--type", "12.579{enter}"], 'Price "12.57"'),
+            (["--type", "3.5"], 'Amount "3.50" = 3.5'),
+        ]
+        for args, status in cases:
+            with self.subTest(args=args):
+                result = desktop("--no-open", *args, "--quit", env=OFFSCREEN)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout.strip(), status)
+        result = desktop("--no-open", "--field", "Nope", "--quit", env=OFFSCREEN)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn('no field "Nope"', result.stderr)
+
     def test_a_grid_description_is_shown_and_exported(self):
         result = desktop("--grid", cli.fixture("merges.json"), "--output", self.dir, "--no-open",
                          "--click", "Export to spreadsheet", "--quit", env=OFFSCREEN)

@@ -155,7 +155,7 @@ class Errors(cli.CliTestCase):
     def test_help(self):
         result = cli.run("keys", "--help")
         self.assertEqual((result.returncode, result.stderr), (0, ""))
-        self.assertIn("gridkit keys feskadel [--set NAME=VALUE]...", result.stdout)
+        self.assertIn("gridkit keys feskadel|number|mcontrol [--set NAME=VALUE]...", result.stdout)
 
 
 class SelectionAndClipboard(KeysTestCase):

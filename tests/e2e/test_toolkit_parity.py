@@ -1,7 +1,7 @@
 """The same work through real Qt widgets (--toolkit qt, offscreen without a
-display) and through the headless models gives the same results: the decimal
-box's whole key table, the workbook of a grid lent as a QTableWidget, and
-the printed report's layout."""
+display) and through the headless models gives the same results: the key
+tables of the decimal box, the number box and the typed entry box, the
+workbook of a grid lent as a QTableWidget, and the printed report's layout."""
 
 import json
 import os
@@ -49,6 +49,67 @@ KEY_TABLE = [
     ("PasteIsNotFiltered", "", 0, "{ctrl+v}"),
     ("ControlKeysReachTheHost", "12.50", 0, "{ctrl+a}{shift+home}{F2}"),
 ]
+
+
+# The number box's table: (name, options, keys). The whole report must agree.
+NUMBER_FIELD = ["--set", "MaxLength=8", "--set", "DecimalPlace=2"]
+NUMBER_TABLE = [
+    ("TheWalk", NUMBER_FIELD, "{focus}12.5{tab}"),
+    ("NewInstanceDiscardsThePoint", [], "{focus}12.5{tab}"),
+    ("OvertypingAnIntegerDigit", NUMBER_FIELD, "{focus}12.5{home}{right}{right}{right}7"),
+    ("FullFieldDiscardsDigits", NUMBER_FIELD, "{focus}12.509"),
+    ("DigitBeforeThePointGoesBehindIt", NUMBER_FIELD, "{focus}12.5{left}{left}{right}3"),
+    ("BackspaceDoesNothing", NUMBER_FIELD, "{focus}12.5{bs}"),
+    ("DeleteInEachPlace", NUMBER_FIELD + ["--set", "Value=12.5"],
+     "{focus}{home}{right}{right}{right}{del}{end}{left}{del}{left}{left}{del}{end}{del}"),
+    ("EnterMovesOn", NUMBER_FIELD, "{focus}7{enter}8"),
+    ("AutoAdjust", NUMBER_FIELD + ["--set", "AutoAdjust=True"], "{focus}12.5{tab}"),
+    ("ErrorOnLeaving", ["--set", "Text=1234567"], "{focus}{tab}"),
+    ("DesignMode", ["--design", "--set", "Text=1"], ""),
+    ("FieldTooNarrow", NUMBER_FIELD + ["--set", "MaxLength=1"], ""),
+    ("NegativeValue", ["--set", "MaxLength=9", "--set", "DecimalPlace=2", "--set",
+                       "Value=-12.5"], ""),
+]
+
+# The typed entry box's table.
+MCONTROL_TABLE = [
+    ("Number", ["--set", "number_type=0", "--set", "MaxLength=3"], "{focus}12.5a"),
+    ("Alphabetic", ["--set", "number_type=2", "--set", "MaxLength=3"], "{focus}abc1."),
+    ("AlphaNumeric", ["--set", "number_type=3"], "{focus}ab1{bs}"),
+    ("Float", ["--set", "dec=2", "--set", "MaxLength=8", "--set", "number_type=1"],
+     "{focus}12.579{enter}"),
+    ("FloatTypesThePoint", ["--set", "dec=2", "--set", "MaxLength=6", "--set", "number_type=1",
+                            "--set", "text=123"], "{focus}{end}4"),
+    ("EnterCompletes", ["--set", "dec=2", "--set", "number_type=1", "--set", "text=12"],
+     "{focus}{end}{enter}"),
+    ("DeleteAndInsert", ["--set", "dec=2", "--set", "number_type=1", "--set", "text=12.50"],
+     "{focus}{right}{right}{del}{shift+right}{insert}9"),
+    ("SendTabInNumber", ["--set", "lostmode=1"], "{focus}1{enter}2"),
+    ("SendTabInAlphabetic", ["--set", "lostmode=1", "--set", "number_type=2"],
+     "{focus}a{enter}b"),
+    ("KeyC1ByTheHost", ["--set", "number_type=2", "--call", "keyc1=97"], ""),
+]
+
+
+class ControlsOnBothToolkits(cli.CliTestCase):
+    def both(self, control, options, keys):
+        outputs = []
+        for toolkit in ("headless", "qt"):
+            result = cli.run("keys", control, "--toolkit", toolkit, *options, "--keys", keys)
+            outputs.append((result.returncode, result.stderr, json.loads(result.stdout)))
+        return outputs
+
+    def test_the_number_box_table(self):
+        for name, options, keys in NUMBER_TABLE:
+            with self.subTest(name):
+                headless, qt = self.both("number", options, keys)
+                self.assertEqual(qt, headless)
+
+    def test_the_typed_entry_box_table(self):
+        for name, options, keys in MCONTROL_TABLE:
+            with self.subTest(name):
+                headless, qt = self.both("mcontrol", options, keys)
+                self.assertEqual(qt, headless)
 
 
 class KeysOnBothToolkits(cli.CliTestCase):

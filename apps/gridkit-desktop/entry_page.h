@@ -1,0 +1,35 @@
+#pragma once
+// gridkit-desktop's entry form: a quantity in the number box Number, a
+// product code in the typed entry box mcontrol (letters and digits, Enter
+// moves on) and a unit price in a Float mcontrol, each placed from the
+// properties a form designer saved, with the values shown beside them.
+
+#include <QLabel>
+#include <QWidget>
+#include <string>
+
+#include "gridkit/entry/mcontrol/mcontrol.h"
+#include "gridkit/entry/number/number.h"
+#include "gridkit/platform/qtwidgets/control_widget.h"
+
+namespace gridkit::desktop {
+
+class EntryPage : public QWidget {
+ public:
+  explicit EntryPage(QWidget* parent);
+
+  // The field of that name ("Quantity", "Code", "Price"); null for none.
+  qt::ControlHostWidget* Field(const std::string& name) const;
+  // What the field holds, for the status bar: Quantity "   12.50" = 12.5.
+  std::string Report(const std::string& name) const;
+
+ private:
+  void ShowQuantityValue();
+
+  qt::ControlWidget<entry::Number>* quantity_ = nullptr;
+  qt::ControlWidget<entry::mcontrol>* code_ = nullptr;
+  qt::ControlWidget<entry::mcontrol>* price_ = nullptr;
+  QLabel* quantityValue_ = nullptr;
+};
+
+}  // namespace gridkit::desktop

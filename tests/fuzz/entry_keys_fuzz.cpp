@@ -1,0 +1,83 @@
+// The number box and the typed entry box under any settings and any keys:
+// no crash, and the number box keeps its shape. The first bytes choose the
+// control and its settings; each further byte is one key.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "gridkit/entry/mcontrol/mcontrol.h"
+#include "gridkit/entry/number/number.h"
+#include "gridkit/host/control/headless_form.h"
+#include "gridkit/host/error.h"
+#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/host/text/utf8.h"
+
+namespace {
+
+using gridkit::entry::mcontrol;
+using gridkit::entry::Number;
+
+constexpr const char* kKeys[] = {"0",      "1",      "5",       "9",      ".",     "a",
+                                 "-",      " ",      "{ENTER}", "{TAB}",  "{BS}",  "{DEL}",
+                                 "{INS}",  "{LEFT}", "{RIGHT}", "{HOME}", "{END}", "+{LEFT}",
+                                 "+{END}", "Z",      "é"};
+constexpr size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
+
+size_t Points(const std::string& text) {
+  size_t points = 0;
+  for (char c : text)
+    points += c == '.' ? 1 : 0;
+  return points;
+}
+
+void PlayNumber(gridkit::host::HeadlessForm& form, const uint8_t* data, size_t size) {
+  Number& number = form.PlaceNew<Number>("Box");
+  form.PlaceTextBox("Next");
+  try {
+    number.setMaxLength(data[0] % 12);
+    number.setDecimalPlace(static_cast<int16_t>(data[1] % 6));
+    number.setValue(static_cast<double>(data[2]) / 8 - 10);
+  } catch (const gridkit::host::Error&) {
+  }
+  form.FocusControl("Box");
+  for (size_t i = 3; i < size; ++i) {
+    const std::string before = number.NumText().Text();
+    form.Type(kKeys[data[i] % kKeyCount]);
+    const std::string after = number.NumText().Text();
+    const auto limit = static_cast<size_t>(number.MaxLength());
+    // Typing never makes the field longer than it may be, nor takes its point.
+    if (gridkit::host::CharCount(before) <= limit && gridkit::host::CharCount(after) > limit) {
+      std::abort();
+    }
+    if (number.DecimalPlace() > 0 && Points(before) > 0 && Points(after) == 0) std::abort();
+  }
+}
+
+void PlayTypedBox(gridkit::host::HeadlessForm& form, const uint8_t* data, size_t size) {
+  gridkit::host::PropertyBag bag;
+  bag.WriteProperty("number_type", static_cast<int16_t>(data[0] % 5), int16_t{-1});
+  bag.WriteProperty("Dec", static_cast<int16_t>(data[1] % 5), int16_t{-1});
+  bag.WriteProperty("MaxLength", static_cast<int32_t>(data[2] % 10), int32_t{-1});
+  bag.WriteProperty("lostmode", static_cast<int16_t>(data[0] / 128), int16_t{-1});
+  bag.WriteProperty("Text", std::string(), std::string("Text1"));
+  form.PlaceSaved<mcontrol>("Box", bag);
+  form.PlaceTextBox("Next");
+  form.FocusControl("Box");
+  for (size_t i = 3; i < size; ++i)
+    form.Type(kKeys[data[i] % kKeyCount]);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 4 || size > 400) return 0;
+  gridkit::host::MessageBoxModel messages;
+  gridkit::host::HeadlessForm form(messages);
+  if (data[3] % 2 == 0) {
+    PlayNumber(form, data, size);
+  } else {
+    PlayTypedBox(form, data, size);
+  }
+  return 0;
+}
