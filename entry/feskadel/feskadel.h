@@ -68,15 +68,7 @@ namespace gridkit::entry {
 class GRIDKIT_FESKADEL_EXPORT Feskadel : public host::UserControl {
  public:
   // Raised to the host form; every argument is by reference.
-  struct Events {
-    GRIDKIT_FESKADEL_EVENTS(GRIDKIT_EVENT_MEMBER)
-  };
-  Events events;
-  // Calls visit(name, handler) for every event, in interface order.
-  template <class Visitor>
-  static void ForEachEvent(Events& events, Visitor&& visit) {
-    GRIDKIT_FESKADEL_EVENTS(GRIDKIT_EVENT_VISIT)
-  }
+  GRIDKIT_CONTROL_EVENTS(GRIDKIT_FESKADEL_EVENTS)
 
   explicit Feskadel(host::ControlSite& site);
 

@@ -33,14 +33,8 @@ namespace gridkit::entry {
 
 class GRIDKIT_HEVRASTIL_EXPORT mcontrol : public host::UserControl {
  public:
-  struct Events {
-    GRIDKIT_MCONTROL_EVENTS(GRIDKIT_EVENT_MEMBER)
-  };
-  Events events;
-  template <class Visitor>
-  static void ForEachEvent(Events& events, Visitor&& visit) {
-    GRIDKIT_MCONTROL_EVENTS(GRIDKIT_EVENT_VISIT)
-  }
+  // Raised to the host form; every argument is by reference.
+  GRIDKIT_CONTROL_EVENTS(GRIDKIT_MCONTROL_EVENTS)
 
   explicit mcontrol(host::ControlSite& site);
 

@@ -1,5 +1,6 @@
 // mcontrol's members by name, and its loading and saving.
 
+#include "gridkit/entry/common/named_property.h"
 #include "gridkit/entry/mcontrol/mcontrol.h"
 #include "gridkit/host/error.h"
 #include "gridkit/host/text/utf8.h"
@@ -10,14 +11,8 @@ using host::PropertyValue;
 
 namespace {
 
-struct Row {
-  std::string_view name;
-  PropertyValue (*get)(const mcontrol&);
-  void (*set)(mcontrol&, const PropertyValue&);
-};
-
 // The properties in interface order.
-constexpr Row kRows[] = {
+constexpr NamedProperty<mcontrol> kProperties[] = {
     {"BackColor", [](const mcontrol& m) -> PropertyValue { return host::OleColor{m.BackColor()}; },
      [](mcontrol& m, const PropertyValue& v) { m.setBackColor(host::ToColor(v)); }},
     {"ForeColor", [](const mcontrol& m) -> PropertyValue { return host::OleColor{m.ForeColor()}; },
@@ -50,13 +45,6 @@ constexpr Row kRows[] = {
      [](mcontrol& m, const PropertyValue& v) { m.setFont(host::ToFont(v)); }},
 };
 
-const Row* Find(std::string_view name) {
-  for (const Row& row : kRows) {
-    if (host::EqualIgnoringCase(row.name, name)) return &row;
-  }
-  return nullptr;
-}
-
 // The colours are saved as 32-bit integers against 0, with their bits.
 PropertyValue ColourAsLong(uint32_t colour) {
   return static_cast<int32_t>(colour);
@@ -65,15 +53,15 @@ PropertyValue ColourAsLong(uint32_t colour) {
 }  // namespace
 
 PropertyValue mcontrol::GetProperty(std::string_view name) const {
-  const Row* row = Find(name);
-  if (!row) return UserControl::GetProperty(name);
-  return row->get(*this);
+  const NamedProperty<mcontrol>* property = FindProperty<mcontrol>(kProperties, name);
+  if (!property) return UserControl::GetProperty(name);
+  return property->get(*this);
 }
 
 void mcontrol::SetProperty(std::string_view name, const PropertyValue& value) {
-  const Row* row = Find(name);
-  if (!row) return UserControl::SetProperty(name, value);
-  row->set(*this, value);
+  const NamedProperty<mcontrol>* property = FindProperty<mcontrol>(kProperties, name);
+  if (!property) return UserControl::SetProperty(name, value);
+  SetNamed(*property, *this, value);
 }
 
 // keyc1 takes its code by reference and gives a variant; Refresh does

@@ -40,14 +40,8 @@ inline constexpr int32_t kDecimalPlaceTooLarge = 2101;
 
 class GRIDKIT_NUMBERS_EXPORT Number : public host::UserControl {
  public:
-  struct Events {
-    GRIDKIT_NUMBER_EVENTS(GRIDKIT_EVENT_MEMBER)
-  };
-  Events events;
-  template <class Visitor>
-  static void ForEachEvent(Events& events, Visitor&& visit) {
-    GRIDKIT_NUMBER_EVENTS(GRIDKIT_EVENT_VISIT)
-  }
+  // Raised to the host form; every argument is by reference.
+  GRIDKIT_CONTROL_EVENTS(GRIDKIT_NUMBER_EVENTS)
 
   explicit Number(host::ControlSite& site);
 

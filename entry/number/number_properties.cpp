@@ -1,10 +1,9 @@
 // Number's properties by name, and its loading and saving, each in its own
 // order.
 
+#include "gridkit/entry/common/named_property.h"
 #include "gridkit/entry/number/number.h"
 #include "gridkit/host/colour/ole_color.h"
-#include "gridkit/host/error.h"
-#include "gridkit/host/text/utf8.h"
 
 namespace gridkit::entry {
 
@@ -12,15 +11,8 @@ using host::PropertyValue;
 
 namespace {
 
-struct Row {
-  std::string_view name;
-  PropertyValue (*get)(const Number&);
-  // None: the property is read only.
-  void (*set)(Number&, const PropertyValue&);
-};
-
 // In interface order.
-constexpr Row kRows[] = {
+constexpr NamedProperty<Number> kProperties[] = {
     {"DecimalPlace", [](const Number& n) -> PropertyValue { return n.DecimalPlace(); },
      [](Number& n, const PropertyValue& v) { n.setDecimalPlace(host::ToInt16(v)); }},
     {"Font", [](const Number& n) -> PropertyValue { return n.Font(); },
@@ -54,13 +46,6 @@ constexpr Row kRows[] = {
      [](Number& n, const PropertyValue& v) { n.setAutoAdjust(host::ToBool(v)); }},
 };
 
-const Row* Find(std::string_view name) {
-  for (const Row& row : kRows) {
-    if (host::EqualIgnoringCase(row.name, name)) return &row;
-  }
-  return nullptr;
-}
-
 // Enabled's default is the 16-bit integer 1, not a Boolean: it is always
 // saved, and a missing key loads as true.
 const PropertyValue kEnabledDefault = int16_t{1};
@@ -68,16 +53,15 @@ const PropertyValue kEnabledDefault = int16_t{1};
 }  // namespace
 
 PropertyValue Number::GetProperty(std::string_view name) const {
-  const Row* row = Find(name);
-  if (!row) return UserControl::GetProperty(name);
-  return row->get(*this);
+  const NamedProperty<Number>* property = FindProperty<Number>(kProperties, name);
+  if (!property) return UserControl::GetProperty(name);
+  return property->get(*this);
 }
 
 void Number::SetProperty(std::string_view name, const PropertyValue& value) {
-  const Row* row = Find(name);
-  if (!row) return UserControl::SetProperty(name, value);
-  if (!row->set) throw host::Error::Standard(host::err::kSetNotSupported);
-  row->set(*this, value);
+  const NamedProperty<Number>* property = FindProperty<Number>(kProperties, name);
+  if (!property) return UserControl::SetProperty(name, value);
+  SetNamed(*property, *this, value);
 }
 
 // The text is not read: it comes from laying out the loaded value, in the
