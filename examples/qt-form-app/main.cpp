@@ -1,7 +1,7 @@
 // A Qt Widgets host built against the installed gridkit: it lends its own
-// QTableWidget to ExcelPosting, places the decimal box Feskadel on its form,
-// types an amount into it and prints the amount's value and the workbook's
-// path.
+// QTableWidget to ExcelPosting, places the decimal box Feskadel and the
+// number box Number on its form, types an amount and a quantity into them
+// and prints their values and the workbook's path.
 //   qt-form-app OUT_DIR      (QT_QPA_PLATFORM=offscreen without a display)
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include <gridkit/entry/feskadel/feskadel.h>
+#include <gridkit/entry/number/number.h>
 #include <gridkit/export/excel_posting.h>
 #include <gridkit/host/control/send_keys.h>
 #include <gridkit/platform/qtwidgets/control_widget.h>
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
 
   auto* amount = new gridkit::qt::ControlWidget<gridkit::entry::Feskadel>(&window, "Amount");
   layout->addWidget(amount);
+  auto* quantity = new gridkit::qt::ControlWidget<gridkit::entry::Number>(&window, "Quantity");
+  quantity->control().setMaxLength(8);
+  quantity->control().setDecimalPlace(2);
+  layout->addWidget(quantity);
   window.show();
   window.activateWindow();
   QElapsedTimer waited;
@@ -55,10 +60,12 @@ int main(int argc, char** argv) {
     QApplication::processEvents(QEventLoop::AllEvents, 50);
   amount->TakeFocus();
   QApplication::processEvents();
-  for (const gridkit::host::Keystroke& key : gridkit::host::ParseSendKeys("12.5"))
+  for (const gridkit::host::Keystroke& key : gridkit::host::ParseSendKeys("12.5{TAB}3.25{TAB}"))
     gridkit::qt::SendKeystroke(key, &window);
 
   std::cout << "Value " << amount->control().Value() << "\n";
+  // Number's value follows its text once the focus has left it.
+  std::cout << "Quantity " << gridkit::host::ToText(quantity->control().Value()) << "\n";
   for (const std::string& path : spreadsheet.Opened())
     std::cout << path << "\n";
   return spreadsheet.Opened().size() == 1 ? 0 : 1;

@@ -168,9 +168,9 @@ class QtFormApp(unittest.TestCase):
         result = run([os.path.join(build, "qt-form-app"), out],
                      env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
         lines = result.stdout.splitlines()
-        self.assertEqual(lines[0], "Value 12.5")
-        self.assertEqual(lines[1], os.path.join(out, "Book1.xlsx"))
-        sheet = openpyxl.load_workbook(lines[1]).active
+        self.assertEqual(lines[:2], ["Value 12.5", "Quantity 3.25"])
+        self.assertEqual(lines[2], os.path.join(out, "Book1.xlsx"))
+        sheet = openpyxl.load_workbook(lines[2]).active
         self.assertEqual(sheet["A1"].value, "Sales by region")
         self.assertEqual([c.value for c in sheet[5]], ["North", 1500])
 
