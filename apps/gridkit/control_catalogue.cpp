@@ -3,8 +3,11 @@
 #include "cli_errors.h"
 #include "event_recorder.h"
 #include "gridkit/entry/feskadel/feskadel.h"
+#include "gridkit/entry/gennumber/gennumber.h"
+#include "gridkit/entry/gorlunde/gorlunde.h"
 #include "gridkit/entry/mcontrol/mcontrol.h"
 #include "gridkit/entry/number/number.h"
+#include "gridkit/progress/mirvalo.h"
 #include "widget_recorder.h"
 
 namespace gridkit::cli {
@@ -29,6 +32,24 @@ std::span<const CatalogueEntry> ControlCatalogue() {
        ValueReport::None,
        &PlaceRecorded<entry::mcontrol>,
        &PlaceRecordedWidget<entry::mcontrol>},
+      {"gorlunde",
+       "Gorlunde1",
+       {"TxtNumber"},
+       ValueReport::Plain,
+       &PlaceRecorded<entry::Gorlunde>,
+       &PlaceRecordedWidget<entry::Gorlunde>},
+      {"gennumber",
+       "GenNumber1",
+       {"txtInt", "txtDec"},
+       ValueReport::Plain,
+       &PlaceRecorded<entry::GenNumber>,
+       &PlaceRecordedWidget<entry::GenNumber>},
+      {"mirvalo",
+       "Mirvalo1",
+       {},
+       ValueReport::Plain,
+       &PlaceRecorded<progress::Mirvalo>,
+       &PlaceRecordedWidget<progress::Mirvalo>},
   };
   return kEntries;
 }

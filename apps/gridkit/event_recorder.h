@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "event_log.h"
+#include "gridkit/entry/gorlunde/gorlunde.h"
 #include "gridkit/host/control/headless_form.h"
 #include "gridkit/host/control/property_bag.h"
 #include "gridkit/host/control/property_value.h"
@@ -48,6 +49,19 @@ void RecordEvents(Control& control, EventLog& log) {
   Control::ForEachEvent(control.events, [&log](std::string_view name, auto& handler) {
     event_recorder_detail::RecordInto(handler, name, log);
   });
+}
+
+// Gorlunde's Change shows the value the host reads inside its handler, so
+// that the order of value and event can be seen: "Change(Value=12.5)".
+template <>
+inline void RecordEvents(entry::Gorlunde& control, EventLog& log) {
+  entry::Gorlunde::ForEachEvent(control.events, [&log](std::string_view name, auto& handler) {
+    event_recorder_detail::RecordInto(handler, name, log);
+  });
+  control.events.Change = [&control, &log] {
+    const host::PropertyValue shown[] = {"Value=" + host::ToText(control.Value())};
+    log.Record("Change", shown);
+  };
 }
 
 // Places the control under siteName, from saved when it is not null, at

@@ -46,9 +46,10 @@ std::optional<int32_t> SizeOption(const CommandOptions& options, std::string_vie
 int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   // The control's name comes first; the options follow it.
   const bool named = !args.empty() && !args.front().starts_with("-");
-  const CommandOptions options(named ? args.subspan(1) : args,
-                               {"load", "save", "keys", "clipboard", "toolkit", "width", "height"},
-                               {"set", "call", "get"}, {"design"});
+  const CommandOptions options(
+      named ? args.subspan(1) : args,
+      {"load", "save", "keys", "clipboard", "toolkit", "width", "height", "png"},
+      {"set", "call", "get"}, {"design"});
   if (options.HelpAsked()) {
     out << UsageText();
     return kExitCompleted;
@@ -77,6 +78,10 @@ int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::os
   job.gets = options.GetAll("get");
   if (options.Has("save")) job.savePath = options.Get("save");
   const Toolkit toolkit = ToolkitChosen(options);
+  if (options.Has("png")) {
+    if (toolkit != Toolkit::Qt) throw UsageError("--png needs --toolkit qt");
+    job.pngPath = options.Get("png");
+  }
 
   // The log outlives the form, whose control records into it to the end.
   EventLog log;

@@ -36,6 +36,8 @@ struct KeysJob {
   std::vector<std::string> calls;     // NAME[=ARG], in order, after the keys
   std::vector<std::string> gets;      // NAME
   std::optional<std::string> savePath;
+  // A picture of the control as it stands at the end (real widgets only).
+  std::optional<std::string> pngPath;
 };
 
 // The control's properties from --set NAME=VALUE, in order, each as a text.

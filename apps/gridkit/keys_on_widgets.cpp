@@ -37,6 +37,13 @@ void CheckShown(const qt::ControlHostWidget& widget) {
   }
 }
 
+void SavePicture(QWidget& widget, const std::string& path) {
+  QCoreApplication::processEvents();
+  if (!widget.grab().save(qt::ToQString(path), "PNG")) {
+    throw InputError("cannot write the picture " + path);
+  }
+}
+
 }  // namespace
 
 nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log, RunErrors& errors) {
@@ -93,6 +100,7 @@ nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log, RunError
   const Finish finish{[&] {
                         form.Sync();
                         CheckShown(*widget);
+                        if (job.pngPath) SavePicture(*widget, *job.pngPath);
                       },
                       [&] { return widget->Save(); }};
   return FinishJob(job, form.Engine(), log, errors, finish);

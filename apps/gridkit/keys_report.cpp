@@ -62,6 +62,7 @@ Json BoxJson(const std::string& name, const host::TextBoxModel& box) {
 Json LabelJson(const std::string& name, const host::LabelModel& label) {
   Json json = {{"name", name}, {"kind", "Label"}, {"Caption", label.Caption()}};
   json.update(Place(label.Left(), label.Top(), label.Width(), label.Height()));
+  json["Alignment"] = label.Alignment();
   AddFont(json, label.Font());
   json["BackColor"] = label.BackColor();
   json["ForeColor"] = label.ForeColor();

@@ -12,9 +12,9 @@ std::string UsageText() {
                 [--host-w-width TWIPS] [--locale NAME] [--toolkit headless|qt] [report options]
   gridkit printers
   gridkit demo [--out-dir DIR] [--sample FILE.json] [--locale NAME]
-  gridkit keys feskadel|number|mcontrol [--set NAME=VALUE]... [--load FILE.json]
-               [--save FILE.json] [--width TWIPS] [--height TWIPS] [--clipboard TEXT]
-               [--design] [--call NAME[=ARG]]... [--get NAME]... [--toolkit headless|qt]
+  gridkit keys CONTROL [--set NAME=VALUE]... [--load FILE.json] [--save FILE.json]
+               [--width TWIPS] [--height TWIPS] [--clipboard TEXT] [--design]
+               [--call NAME[=ARG]]... [--get NAME]... [--toolkit headless|qt [--png FILE.png]]
                [--keys KEYS]
   gridkit lookup (--sqlite DB | --postgres CONNINFO) --query SQL [--retfldno N]
                  [--frmcap TEXT] [--gridwidth N] [--gridleft N] [--retfldno2 N]
@@ -68,9 +68,10 @@ printers
 demo    exports the bundled sample grid to DIR/gridkit-demo.xlsx and prints
         it as a report to DIR/gridkit-demo.pdf (DIR "gridkit-demo" by
         default; --locale en_GB by default); prints both paths
-keys    places a control (feskadel, the decimal text box; number, the
-        fixed-width number box; mcontrol, the typed entry box) on a form with
-        a plain text box NextBox after it, plays KEYS to it and prints as
+keys    places a control CONTROL (feskadel and gorlunde, the decimal text
+        boxes; number, the fixed-width number box; mcontrol, the typed entry
+        box; gennumber, the split number box; mirvalo, the progress bar) on a
+        form with a plain text box NextBox after it, plays KEYS to it and prints as
         JSON its main box's Text, SelStart and SelLength, its Value, the
         focus, the control's place and its constituents, the properties
         asked, the calls, the events it raised and the errors (exit status 1
@@ -92,6 +93,8 @@ keys    places a control (feskadel, the decimal text box; number, the
           --toolkit qt          places the control on a real Qt window
                                 (offscreen without a display) and sends the
                                 keys as Qt key events; the output is the same
+          --png FILE.png        with --toolkit qt: a picture of the control
+                                as it stands at the end
 lookup  shows the records of the query in the lookup's pick-list (genviewfill),
         plays KEYS as the person and prints, as JSON, the answer ("result"),
         the grid's current and top row, the window's caption, height, width

@@ -3,7 +3,7 @@
 // same name, by one of the control's constituents or by its surface, and has
 // a C++ type, a default for loading and, where it differs, one for saving.
 // From that one list (an X-macro of the control: X(Name, Type, Holder,
-// LoadDefault[, SaveDefault])) come:
+// LoadDefault[, SaveDefault[, MarkedOnLoad]])) come:
 //   - the typed accessor pair, GRIDKIT_PASS_THROUGH_ACCESSORS in the class:
 //     the get reads the holder, the set goes through SetProperty;
 //   - the rows of the control's PropertyTable, GRIDKIT_PASS_THROUGH_ROW,
@@ -69,12 +69,13 @@ struct PropertyRow {
   using Apply = void (*)(Control&, const host::PropertyValue&);
 
   PropertyRow(std::string_view name, Get get, Apply apply, host::PropertyValue load,
-              std::optional<host::PropertyValue> save = std::nullopt)
+              std::optional<host::PropertyValue> save = std::nullopt, bool markedOnLoad = false)
       : name(name),
         get(get),
         apply(apply),
         loadDefault(std::move(load)),
-        saveDefault(std::move(save)) {}
+        saveDefault(std::move(save)),
+        markedOnLoad(markedOnLoad) {}
   PropertyRow(std::string_view name, Get get, Apply apply, AmbientFontDefault,
               std::optional<host::PropertyValue> save = std::nullopt)
       : name(name), get(get), apply(apply), saveDefault(std::move(save)), ambientDefault(true) {}
@@ -85,6 +86,8 @@ struct PropertyRow {
   host::PropertyValue loadDefault;
   std::optional<host::PropertyValue> saveDefault;  // none: the load default
   bool ambientDefault = false;
+  // Loading marks the property changed, as the control's own set would.
+  bool markedOnLoad = false;
 
   host::PropertyValue LoadDefault(const host::ControlSite& site) const {
     return ambientDefault ? host::PropertyValue(site.AmbientFont()) : loadDefault;
@@ -119,9 +122,11 @@ class PropertyTable {
 
   // Each property read with its default and given to its holder at once, in
   // list order.
-  void Read(Control& control, const host::ControlSite& site, const host::PropertyBag& bag) const {
-    for (const PropertyRow<Control>& row : rows_)
+  void Read(Control& control, host::ControlSite& site, const host::PropertyBag& bag) const {
+    for (const PropertyRow<Control>& row : rows_) {
       row.apply(control, bag.ReadProperty(row.name, row.LoadDefault(site)));
+      if (row.markedOnLoad) site.PropertyChanged(row.name);
+    }
   }
 
   void Write(const Control& control, const host::ControlSite& site, host::PropertyBag& bag) const {

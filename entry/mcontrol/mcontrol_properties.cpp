@@ -1,6 +1,6 @@
 // mcontrol's members by name, and its loading and saving.
 
-#include "gridkit/entry/common/named_property.h"
+#include "gridkit/host/control/named_property.h"
 #include "gridkit/entry/mcontrol/mcontrol.h"
 #include "gridkit/host/error.h"
 #include "gridkit/host/text/utf8.h"
@@ -12,7 +12,7 @@ using host::PropertyValue;
 namespace {
 
 // The properties in interface order.
-constexpr NamedProperty<mcontrol> kProperties[] = {
+constexpr host::NamedProperty<mcontrol> kProperties[] = {
     {"BackColor", [](const mcontrol& m) -> PropertyValue { return host::OleColor{m.BackColor()}; },
      [](mcontrol& m, const PropertyValue& v) { m.setBackColor(host::ToColor(v)); }},
     {"ForeColor", [](const mcontrol& m) -> PropertyValue { return host::OleColor{m.ForeColor()}; },
@@ -53,15 +53,15 @@ PropertyValue ColourAsLong(uint32_t colour) {
 }  // namespace
 
 PropertyValue mcontrol::GetProperty(std::string_view name) const {
-  const NamedProperty<mcontrol>* property = FindProperty<mcontrol>(kProperties, name);
+  const host::NamedProperty<mcontrol>* property = host::FindProperty<mcontrol>(kProperties, name);
   if (!property) return UserControl::GetProperty(name);
   return property->get(*this);
 }
 
 void mcontrol::SetProperty(std::string_view name, const PropertyValue& value) {
-  const NamedProperty<mcontrol>* property = FindProperty<mcontrol>(kProperties, name);
+  const host::NamedProperty<mcontrol>* property = host::FindProperty<mcontrol>(kProperties, name);
   if (!property) return UserControl::SetProperty(name, value);
-  SetNamed(*property, *this, value);
+  host::SetNamed(*property, *this, value);
 }
 
 // keyc1 takes its code by reference and gives a variant; Refresh does

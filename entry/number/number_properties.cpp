@@ -1,7 +1,7 @@
 // Number's properties by name, and its loading and saving, each in its own
 // order.
 
-#include "gridkit/entry/common/named_property.h"
+#include "gridkit/host/control/named_property.h"
 #include "gridkit/entry/number/number.h"
 #include "gridkit/host/colour/ole_color.h"
 
@@ -12,7 +12,7 @@ using host::PropertyValue;
 namespace {
 
 // In interface order.
-constexpr NamedProperty<Number> kProperties[] = {
+constexpr host::NamedProperty<Number> kProperties[] = {
     {"DecimalPlace", [](const Number& n) -> PropertyValue { return n.DecimalPlace(); },
      [](Number& n, const PropertyValue& v) { n.setDecimalPlace(host::ToInt16(v)); }},
     {"Font", [](const Number& n) -> PropertyValue { return n.Font(); },
@@ -53,15 +53,15 @@ const PropertyValue kEnabledDefault = int16_t{1};
 }  // namespace
 
 PropertyValue Number::GetProperty(std::string_view name) const {
-  const NamedProperty<Number>* property = FindProperty<Number>(kProperties, name);
+  const host::NamedProperty<Number>* property = host::FindProperty<Number>(kProperties, name);
   if (!property) return UserControl::GetProperty(name);
   return property->get(*this);
 }
 
 void Number::SetProperty(std::string_view name, const PropertyValue& value) {
-  const NamedProperty<Number>* property = FindProperty<Number>(kProperties, name);
+  const host::NamedProperty<Number>* property = host::FindProperty<Number>(kProperties, name);
   if (!property) return UserControl::SetProperty(name, value);
-  SetNamed(*property, *this, value);
+  host::SetNamed(*property, *this, value);
 }
 
 // The text is not read: it comes from laying out the loaded value, in the

@@ -34,6 +34,9 @@ class GRIDKIT_HOST_EXPORT Label {
   virtual void setForeColor(uint32_t color) = 0;
   virtual StdFont Font() const = 0;
   virtual void setFont(const StdFont& font) = 0;
+  // Where the caption stands: 0 left, 1 right, 2 centre.
+  virtual int16_t Alignment() const = 0;
+  virtual void setAlignment(int16_t alignment) = 0;
   // Free text for the host's own use.
   virtual std::string Tag() const = 0;
   virtual void setTag(const std::string& tag) = 0;

@@ -33,6 +33,11 @@ void LabelModel::setFont(const StdFont& font) {
   FitCaption();
 }
 
+void LabelModel::setAlignment(int16_t alignment) {
+  if (alignment < 0 || alignment > 2) throw Error::Standard(err::kInvalidPropertyValue);
+  alignment_ = alignment;
+}
+
 void LabelModel::FitCaption() {
   if (!autoSize_) return;
   const double characterWidth = font_.Size * 10;  // half the size, in twips

@@ -29,6 +29,8 @@ class GRIDKIT_HOST_EXPORT LabelModel : public Label {
   void setForeColor(uint32_t color) override { foreColor_ = color; }
   StdFont Font() const override { return font_; }
   void setFont(const StdFont& font) override;
+  int16_t Alignment() const override { return alignment_; }
+  void setAlignment(int16_t alignment) override;
   std::string Tag() const override { return tag_; }
   void setTag(const std::string& tag) override { tag_ = tag; }
 
@@ -44,6 +46,7 @@ class GRIDKIT_HOST_EXPORT LabelModel : public Label {
   uint32_t backColor_ = kButtonFaceColor;
   uint32_t foreColor_ = kButtonTextColor;
   StdFont font_;
+  int16_t alignment_ = 0;
   std::string tag_;
 };
 

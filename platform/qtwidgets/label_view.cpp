@@ -15,6 +15,7 @@ void LabelView::Follow() {
   const host::LabelModel& label = *label_;
   const QString caption = ToQString(label.Caption());
   if (text() != caption) setText(caption);
+  setAlignment(QtAlignmentOfHorizontal(label.Alignment()));
   ShowFont(*this, label.Font());
   ShowColours(*this, QPalette::Window, label.BackColor(), QPalette::WindowText, label.ForeColor());
   ShowPlace(*this, label.Left(), label.Top(), label.Width(), label.Height());

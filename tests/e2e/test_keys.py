@@ -108,7 +108,7 @@ class Errors(cli.CliTestCase):
             "unclosed brace": (["feskadel", "--keys", "1{home"], "'{home'", True),
             "unknown control": (["nosuch", "--keys", "1"],
                                 "unknown control 'nosuch' (known controls: feskadel, number, "
-                                "mcontrol)", True),
+                                "mcontrol, gorlunde, gennumber, mirvalo)", True),
             "negative width": (["feskadel", "--width", "-1"], "--width must not be negative",
                                True),
             "call without a name": (["feskadel", "--call", "=1"], "--call needs NAME", True),
@@ -155,7 +155,7 @@ class Errors(cli.CliTestCase):
     def test_help(self):
         result = cli.run("keys", "--help")
         self.assertEqual((result.returncode, result.stderr), (0, ""))
-        self.assertIn("gridkit keys feskadel|number|mcontrol [--set NAME=VALUE]...", result.stdout)
+        self.assertIn("gridkit keys CONTROL [--set NAME=VALUE]...", result.stdout)
 
 
 class SelectionAndClipboard(KeysTestCase):

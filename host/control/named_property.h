@@ -11,13 +11,13 @@
 #include "gridkit/host/error.h"
 #include "gridkit/host/text/utf8.h"
 
-namespace gridkit::entry {
+namespace gridkit::host {
 
 template <class Control>
 struct NamedProperty {
   std::string_view name;
-  host::PropertyValue (*get)(const Control&);
-  void (*set)(Control&, const host::PropertyValue&);
+  PropertyValue (*get)(const Control&);
+  void (*set)(Control&, const PropertyValue&);
 };
 
 // Names compare without regard to case; null when none has the name.
@@ -25,7 +25,7 @@ template <class Control>
 const NamedProperty<Control>* FindProperty(std::span<const NamedProperty<Control>> properties,
                                            std::string_view name) {
   for (const NamedProperty<Control>& property : properties) {
-    if (host::EqualIgnoringCase(property.name, name)) return &property;
+    if (EqualIgnoringCase(property.name, name)) return &property;
   }
   return nullptr;
 }
@@ -34,9 +34,9 @@ const NamedProperty<Control>* FindProperty(std::span<const NamedProperty<Control
 // property)" (383).
 template <class Control>
 void SetNamed(const NamedProperty<Control>& property, Control& control,
-              const host::PropertyValue& value) {
-  if (!property.set) throw host::Error::Standard(host::err::kSetNotSupported);
+              const PropertyValue& value) {
+  if (!property.set) throw Error::Standard(err::kSetNotSupported);
   property.set(control, value);
 }
 
-}  // namespace gridkit::entry
+}  // namespace gridkit::host
