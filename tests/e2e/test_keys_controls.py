@@ -1,9 +1,11 @@
-"""gridkit keys with the number box and the typed entry box: the report's
-typed Value, the errors of the controls with their numbers and sources, the
-host's calls by name, the message box of the Float type, the control's size,
-and the saved properties coming back."""
+"""gridkit keys with the number box, the typed entry box, the second decimal
+box, the split number box and the progress bar: the report's values, the
+errors of the controls with their numbers and sources, the host's calls by
+name, the message box of the Float type, the control's size, the saved
+properties coming back, and a picture of each control on real widgets."""
 
 import json
+import os
 
 import gridkit_cli as cli
 
@@ -150,6 +152,87 @@ class TypedEntryBox(cli.CliTestCase):
             f.write("{}")
         _, doc = keys("mcontrol", "--load", empty)
         self.assertEqual(doc["Text"], "Text1")
+
+
+class SecondDecimalBox(cli.CliTestCase):
+    def test_change_comes_after_the_value(self):
+        _, doc = keys("gorlunde", "--keys", "{focus}12.5{tab}")
+        self.assertEqual((doc["Text"], doc["Value"]), ("12.50", 12.5))
+        self.assertIn("Change(Value=12.5)", doc["events"])
+        self.assertEqual(doc["constituents"][0]["FontBold"], True)
+
+    def test_value_from_outside_and_leaving(self):
+        cases = [
+            (["--set", "Value=12.5"], "", "12.5"),
+            (["--set", "Value=12"], "", "12"),
+            (["--set", "Value=12"], "{focus}{tab}", "12.00"),
+            ([], "", " " * 18 + ".00"),
+        ]
+        for options, typed, text in cases:
+            with self.subTest(options=options, keys=typed):
+                _, doc = keys("gorlunde", *options, "--keys", typed)
+                self.assertEqual(doc["Text"], text)
+
+
+class SplitNumberBox(cli.CliTestCase):
+    def test_the_walk_raises_lost_once(self):
+        _, doc = keys("gennumber", "--keys", "{focus}12.50")
+        self.assertEqual((doc["Text"], doc["focus"], doc["Value"]), ("50", "txtDec", 12.5))
+        self.assertEqual(doc["events"].count("Lost"), 1)
+        self.assertEqual([(c["name"], c["Left"], c["Width"]) for c in doc["constituents"]],
+                         [("txtInt", 0, 600), ("lblDot", 600, 60), ("txtDec", 660, 255)])
+        # The control's font, set on all three, replaces the point's own.
+        dot = doc["constituents"][1]
+        self.assertEqual((dot["Caption"], dot["FontName"]), (".", "MS Sans Serif"))
+
+    def test_the_size_is_saved_and_comes_back(self):
+        saved = self.path("gennumber.json")
+        _, doc = keys("gennumber", "--set", "Size=800,60,300", "--save", saved)
+        self.assertEqual(doc["control"]["Width"], 1160)
+        with open(saved) as f:
+            self.assertEqual(list(json.load(f))[-2:], ["Size", "Width"])
+        _, doc = keys("gennumber", "--load", saved, "--get", "Size")
+        self.assertEqual(doc["properties"], {"Size": "800,60,300"})
+
+
+class ProgressBar(cli.CliTestCase):
+    def test_the_bar_and_the_percentage(self):
+        result, doc = keys("mirvalo", "--set", "Max=200", "--set", "Value=100")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lbl, sp = doc["constituents"]
+        self.assertEqual((lbl["Caption"], lbl["Alignment"], sp["Width"]), ("50%", 2, 1500))
+        self.assertEqual(doc["Value"], 100)
+
+    def test_the_errors(self):
+        result, doc = keys("mirvalo", "--set", "Value=1", "--set", "Max=0")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual([(e["number"], e["description"]) for e in doc["errors"]],
+                         [(-2147220661, "Invalid Property Value"), (11, "Division by zero")])
+
+
+class Pictures(cli.CliTestCase):
+    def test_a_picture_of_each_control(self):
+        runs = {
+            "feskadel": ["--keys", "{focus}12.5"],
+            "gorlunde": ["--keys", "{focus}12.5"],
+            "number": ["--set", "MaxLength=8", "--set", "DecimalPlace=2", "--keys",
+                       "{focus}12.5{tab}"],
+            "mcontrol": ["--set", "number_type=3", "--keys", "{focus}ab12"],
+            "gennumber": ["--keys", "{focus}12.5"],
+            "mirvalo": ["--set", "Max=200", "--set", "Value=130"],
+        }
+        for control, options in runs.items():
+            with self.subTest(control):
+                picture = os.path.join(cli.output_dir(), f"gridkit-keys-{control}.png")
+                result = cli.run("keys", control, "--toolkit", "qt", "--png", picture, *options)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                with open(picture, "rb") as f:
+                    self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
+
+    def test_a_picture_needs_real_widgets(self):
+        result = cli.run("keys", "mirvalo", "--png", self.path("x.png"))
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("--png needs --toolkit qt", result.stderr)
 
 
 if __name__ == "__main__":

@@ -91,6 +91,30 @@ MCONTROL_TABLE = [
 ]
 
 
+# The second decimal box, the split number box and the progress bar.
+GORLUNDE_TABLE = [
+    ("Walk", [], "{focus}12.5{tab}"),
+    ("ValueThenLeave", ["--set", "Value=12"], "{focus}{tab}"),
+    ("Overtyping", ["--set", "Text=12.50"], "{focus}{end}739"),
+]
+GENNUMBER_TABLE = [
+    ("Walk", [], "{focus}12.50"),
+    ("FullWholeBox", ["--set", "Value=12345"], "{focus}{home}{right}{right}9{end}7"),
+    ("EnterAndBack", [], "{focus}7{enter}.3{enter}{left}{left}8{tab}"),
+    ("NoDecimals", ["--set", "Formatstr=000", "--set", "Value=7.25"], "{focus}1."),
+    ("NoWholePart", ["--set", "Formatstr=.00"], "{focus}5"),
+    ("Filter", [], "{focus}a-+,/1 !$("),
+    ("Size", ["--set", "Size=800,60,300", "--set", "Value=-0.5"], ""),
+]
+MIRVALO_TABLE = [
+    ("Half", ["--set", "Max=200", "--set", "Value=100"], ""),
+    ("Full", ["--set", "Max=200", "--set", "Value=200"], ""),
+    ("Thirds", ["--set", "Max=3", "--set", "Value=2"], ""),
+    ("Errors", ["--set", "Value=1", "--set", "Max=0"], ""),
+    ("Resized", ["--width", "4500", "--set", "Max=9", "--set", "Value=4"], ""),
+]
+
+
 class ControlsOnBothToolkits(cli.CliTestCase):
     def both(self, control, options, keys):
         outputs = []
@@ -104,6 +128,14 @@ class ControlsOnBothToolkits(cli.CliTestCase):
             with self.subTest(name):
                 headless, qt = self.both("number", options, keys)
                 self.assertEqual(qt, headless)
+
+    def test_the_tables_of_the_second_decimal_box_the_split_box_and_the_bar(self):
+        for control, table in (("gorlunde", GORLUNDE_TABLE), ("gennumber", GENNUMBER_TABLE),
+                               ("mirvalo", MIRVALO_TABLE)):
+            for name, options, keys in table:
+                with self.subTest(control=control, case=name):
+                    headless, qt = self.both(control, options, keys)
+                    self.assertEqual(qt, headless)
 
     def test_the_typed_entry_box_table(self):
         for name, options, keys in MCONTROL_TABLE:
