@@ -62,11 +62,14 @@ A Qt Widgets window that lends its grid, forms and message boxes to gridkit:
 the grid (by default the sales sheet of the bundled sample database) in a
 QTableWidget, an amount field (the decimal box Feskadel) with its value, an
 entry form (a quantity in the number box Number, a product code and a unit
-price in the typed entry box mcontrol), and the buttons "Export to spreadsheet" (the workbook opens in the desktop's
-spreadsheet application), "Print" (on the printer chosen beside it; the
-PDF printer's report opens in the desktop's viewer) and "Pick a customer…"
-(the lookup's pick-list over the database's customers; the code and name
-picked show in the status bar).
+price in the typed entry box mcontrol, a discount in the decimal box
+Gorlunde and a weight in the split number box GenNumber), and the buttons
+"Export to spreadsheet" (the workbook opens in the desktop's spreadsheet
+application) and "Print" (on the printer chosen beside it; the PDF printer's
+report opens in the desktop's viewer), with the progress bar Mirvalo beside
+them following the rows they read, and "Pick a customer…" (the lookup's
+pick-list over the database's customers; the code and name picked show in
+the status bar).
 
   --sqlite DB --query SQL  the grid from a query (the sales sheet when the
                            query is left out)
@@ -76,13 +79,13 @@ picked show in the status bar).
   --no-open                do not hand the files to the desktop's applications
 
 A scripted run, in order: --click presses a button by its text, --field
-chooses the field the next --type steps type into (Amount, Quantity, Code or
-Price; Amount unless chosen), --type types keys into it (gridkit keys'
-syntax) and shows what it holds in the status bar, --printer chooses a
-printer, --pick presses "Pick a customer…" and plays KEYS in its dialog
-(gridkit lookup's syntax; a dialog left open ends as Escape), --screenshot
-saves the window as a PNG; --quit closes the window at
-the end. In a scripted run, message boxes are written to standard error and
+chooses the field the next --type steps type into (Amount, Quantity, Code,
+Price, Discount, Weight, or the Progress bar; Amount unless chosen), --type
+types keys into it (gridkit keys' syntax) and shows what it holds in the
+status bar, --printer chooses a printer, --pick presses "Pick a customer…"
+and plays KEYS in its dialog (gridkit lookup's syntax; a dialog left open
+ends as Escape), --screenshot saves the window as a PNG; --quit closes the
+window at the end. In a scripted run, message boxes are written to standard error and
 answered with their first button; the exit status is 1 when any was shown.
 
 The window needs a display. With none (and no QT_QPA_PLATFORM) the program

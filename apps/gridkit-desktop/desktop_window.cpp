@@ -1,5 +1,6 @@
 #include "desktop_window.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "gridkit/platform/qtwidgets/table_widget_fill.h"
 #include "gridkit/print/caldrino.h"
+#include "progress_grid.h"
 
 namespace gridkit::desktop {
 
@@ -50,7 +52,7 @@ DesktopWindow::DesktopWindow(const host::FlexGridModel& grid, const std::string&
   entryPage_ = new EntryPage(pages_);
   pages_->addTab(entryPage_, "Entry form");
   layout->addWidget(pages_, 1);
-  layout->addWidget(ButtonRow());
+  layout->addWidget(ButtonRow(central));
   setCentralWidget(central);
   hostForm_ = std::make_unique<qt::WidgetHostForm>(table_);
   if (!open_) spreadsheet_.setOpener({});
@@ -86,8 +88,9 @@ QWidget* DesktopWindow::GridPage(const host::FlexGridModel& grid) {
   return page;
 }
 
-QWidget* DesktopWindow::ButtonRow() {
-  auto* row = new QWidget;
+QWidget* DesktopWindow::ButtonRow(QWidget* parent) {
+  // In the window from the start: the progress bar's form is the window's.
+  auto* row = new QWidget(parent);
   auto* layout = new QHBoxLayout(row);
   auto* exportButton = new QPushButton("Export to spreadsheet", row);
   connect(exportButton, &QPushButton::clicked, this, [this] { ExportToSpreadsheet(); });
@@ -102,6 +105,9 @@ QWidget* DesktopWindow::ButtonRow() {
     printers_->addItem(qt::ToQString(printers.Item(i).DeviceName()));
   printers_->setCurrentText(kPdfPrinter);
   layout->addWidget(printers_);
+  progress_ = new qt::ControlWidget<progress::Mirvalo>(row, "Progress");
+  progress_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  layout->addWidget(progress_);
   layout->addStretch(1);
   auto* pickButton = new QPushButton("Pick a customer\u2026", row);
   connect(pickButton, &QPushButton::clicked, this, [this] { PickCustomer(); });
@@ -119,6 +125,7 @@ qt::ControlHostWidget* DesktopWindow::Field(const std::string& name) {
     pages_->setCurrentIndex(0);
     return amount_;
   }
+  if (name == "Progress") return progress_;
   qt::ControlHostWidget* field = entryPage_->Field(name);
   if (field) pages_->setCurrentWidget(entryPage_);
   return field;
@@ -129,6 +136,7 @@ std::string DesktopWindow::FieldReport(const std::string& name) const {
     return "Amount \"" + amount_->control().Text() +
            "\" = " + host::PlainNumberText(amount_->control().Value());
   }
+  if (name == "Progress") return "Progress " + progress_->control().lbl().Caption();
   return entryPage_->Report(name);
 }
 
@@ -140,12 +148,26 @@ QString DesktopWindow::Status() const {
   return statusBar()->currentMessage();
 }
 
+void DesktopWindow::WithProgress(const std::function<void(host::FlexGrid&)>& job) {
+  ProgressGrid grid(*grid_, progress_->control(), [this] {
+    progress_->Follow();
+    progress_->repaint();
+    // The bar shows while the job runs; the person's clicks wait for its end.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
+  grid.Start();
+  job(grid);
+  grid.Finish();
+}
+
 void DesktopWindow::ExportToSpreadsheet() {
   const size_t before = spreadsheet_.Opened().size();
   sheet::ExcelPosting posting(spreadsheet_.Factory(), messages_,
                               platform::RegionalSettingsForLocale({}));
-  posting.setArgFG(grid_.get());
-  posting.FlexGridToExcel("Sales by region", "December 2026");
+  WithProgress([&](host::FlexGrid& grid) {
+    posting.setArgFG(&grid);
+    posting.FlexGridToExcel("Sales by region", "December 2026");
+  });
   if (spreadsheet_.Opened().size() > before) {
     statusBar()->showMessage("Workbook " + qt::ToQString(spreadsheet_.Opened().back()));
   } else {
@@ -163,7 +185,7 @@ void DesktopWindow::Print() {
   }
   const platform::SystemClock clock;
   print::Caldrino caldrino(printers, messages_, clock, platform::RegionalSettingsForLocale({}));
-  caldrino.setFgrid(grid_.get());
+  std::string result;
   caldrino.setActFrm(hostForm_.get());
   print::ReportOptions options;
   options.PageHead1 = "Sales by region";
@@ -173,7 +195,10 @@ void DesktopWindow::Print() {
   options.TotalDiffBy = print::HForeColor;
   options.GroupsDiffOn = print::GBoth;
   options.TotalDiffOn = print::GBoth;
-  const std::string result = caldrino.PrintFromFlexGrid(printer, options);
+  WithProgress([&](host::FlexGrid& grid) {
+    caldrino.setFgrid(&grid);
+    result = caldrino.PrintFromFlexGrid(printer, options);
+  });
   if (!result.empty()) {
     statusBar()->showMessage(qt::ToQString(result));
     return;

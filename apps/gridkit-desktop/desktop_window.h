@@ -1,10 +1,10 @@
 #pragma once
 // gridkit-desktop's main window: the grid in a QTableWidget lent to the
 // exporter and the report printer, an amount field (Feskadel) with its
-// value beside it, an entry form (Number and mcontrol), the buttons that run
-// the components, and a customer picked from the database's customers
-// through the lookup. Pages for the kit's other grids and controls join the
-// tabs as they come.
+// value beside it, an entry form (Number, mcontrol, Gorlunde, GenNumber),
+// the buttons that run the components with a Mirvalo showing their progress, and a customer picked
+// from the database's customers through the lookup. Pages for the kit's other grids and controls
+// join the tabs as they come.
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -25,6 +25,7 @@
 #include "gridkit/platform/qtwidgets/qt_window_toolkit.h"
 #include "gridkit/platform/qtwidgets/table_widget_flex_grid.h"
 #include "gridkit/platform/qtwidgets/widget_host_form.h"
+#include "gridkit/progress/mirvalo.h"
 
 namespace gridkit::desktop {
 
@@ -47,18 +48,22 @@ class DesktopWindow : public QMainWindow {
   QComboBox& Printers() { return *printers_; }
   qt::ControlWidget<entry::Feskadel>& Amount() { return *amount_; }
   // A field of the window by name: "Amount" on the grid's page, "Quantity",
-  // "Code" and "Price" on the entry form, whose page it brings to the
-  // front; null for none.
+  // "Code", "Price", "Discount" and "Weight" on the entry form, whose page
+  // it brings to the front, and the "Progress" bar; null for none.
   qt::ControlHostWidget* Field(const std::string& name);
   // What the field holds, for the status bar.
   std::string FieldReport(const std::string& name) const;
   void ShowStatus(const std::string& text);
   QString Status() const;
+  // The bar the exporter and the report printer move as they read the rows.
+  qt::ControlWidget<progress::Mirvalo>& Progress() { return *progress_; }
 
  private:
   QWidget* GridPage(const host::FlexGridModel& grid);
-  QWidget* ButtonRow();
+  QWidget* ButtonRow(QWidget* parent);
   void ShowAmountValue();
+  // Runs a component on the grid, with the bar following the rows it reads.
+  void WithProgress(const std::function<void(host::FlexGrid&)>& job);
 
   host::MessageBox& messages_;
   std::string output_;
@@ -66,6 +71,7 @@ class DesktopWindow : public QMainWindow {
   QTableWidget* table_ = nullptr;
   std::unique_ptr<qt::TableWidgetFlexGrid> grid_;
   QComboBox* printers_ = nullptr;
+  qt::ControlWidget<progress::Mirvalo>* progress_ = nullptr;
   qt::ControlWidget<entry::Feskadel>* amount_ = nullptr;
   QTabWidget* pages_ = nullptr;
   EntryPage* entryPage_ = nullptr;

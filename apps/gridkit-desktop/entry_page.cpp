@@ -63,6 +63,14 @@ EntryPage::EntryPage(QWidget* parent) : QWidget(parent) {
   layout->addRow("Product code:", code_);
   price_ = Placed<entry::mcontrol>(this, PriceDesign(), "Price");
   layout->addRow("Unit price:", price_);
+  discount_ = new qt::ControlWidget<entry::Gorlunde>(this, "Discount");
+  discount_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  layout->addRow("Discount:", discount_);
+  weight_ = new qt::ControlWidget<entry::GenNumber>(this, "Weight");
+  weight_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  weight_->control().setFormatstr("0000.000");
+  weight_->control().setSize("600,60,400");
+  layout->addRow("Weight (kg):", weight_);
   // The quantity takes its value when the focus leaves it: the label is
   // brought up to date at each move of the focus.
   connect(qApp, &QApplication::focusChanged, this, [this] { ShowQuantityValue(); });
@@ -77,6 +85,8 @@ qt::ControlHostWidget* EntryPage::Field(const std::string& name) const {
   if (name == "Quantity") return quantity_;
   if (name == "Code") return code_;
   if (name == "Price") return price_;
+  if (name == "Discount") return discount_;
+  if (name == "Weight") return weight_;
   return nullptr;
 }
 
@@ -84,6 +94,13 @@ std::string EntryPage::Report(const std::string& name) const {
   if (name == "Quantity") {
     return "Quantity \"" + quantity_->control().Text() +
            "\" = " + host::ToText(quantity_->control().Value());
+  }
+  if (name == "Discount") {
+    return "Discount \"" + discount_->control().Text() +
+           "\" = " + host::ToText(discount_->control().Value());
+  }
+  if (name == "Weight") {
+    return "Weight " + host::ToText(weight_->control().Value());
   }
   const qt::ControlWidget<entry::mcontrol>* box = name == "Code" ? code_ : price_;
   return name + " \"" + box->control().text() + "\"";

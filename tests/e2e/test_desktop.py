@@ -78,10 +78,16 @@ class Desktop(cli.CliTestCase):
             (["--field", "Code", "--type", "ab12{enter}x"], 'Code "AB12"'),
             (["--field", "Price", "--type", "12.579{enter}"], 'Price "12.57"'),
             (["--type", "3.5"], 'Amount "3.50" = 3.5'),
+            (["--field", "Discount", "--type", "12{TAB}"], 'Discount "12.00" = 12'),
+            (["--field", "Weight", "--type", "3.250"], "Weight 3.25"),
+            # The export moved the bar as it read the rows, to the end.
+            (["--field", "Progress", "--type", "", "--click", "Export to spreadsheet",
+              "--field", "Progress", "--type", ""], "Progress 100%"),
         ]
         for args, status in cases:
             with self.subTest(args=args):
-                result = desktop("--no-open", *args, "--quit", env=OFFSCREEN)
+                result = desktop("--no-open", "--output", self.dir, *args, "--quit",
+                                 env=OFFSCREEN)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(result.stdout.strip(), status)
         result = desktop("--no-open", "--field", "Nope", "--quit", env=OFFSCREEN)

@@ -1,0 +1,62 @@
+#pragma once
+// The window's grid as lent to the exporter and the report printer, with
+// their progress shown: every call passes to the grid itself, and each row
+// they read moves a Mirvalo on as far as the furthest row reached.
+
+#include <functional>
+
+#include "gridkit/host/grid/flex_grid.h"
+#include "gridkit/progress/mirvalo.h"
+
+namespace gridkit::desktop {
+
+class ProgressGrid : public host::FlexGrid {
+ public:
+  // shown: called when the bar moved, so that the window can repaint it.
+  ProgressGrid(host::FlexGrid& grid, progress::Mirvalo& bar, std::function<void()> shown);
+
+  // The bar from 0 to the grid's rows; Finish fills it.
+  void Start();
+  void Finish();
+
+  int32_t Rows() const override { return grid_.Rows(); }
+  void setRows(int32_t rows) override { grid_.setRows(rows); }
+  int32_t Cols() const override { return grid_.Cols(); }
+  void setCols(int32_t cols) override { grid_.setCols(cols); }
+  int32_t FixedRows() const override { return grid_.FixedRows(); }
+  int32_t Row() const override { return grid_.Row(); }
+  void setRow(int32_t row) override;
+  int32_t Col() const override { return grid_.Col(); }
+  void setCol(int32_t col) override { grid_.setCol(col); }
+  std::string Text() const override { return grid_.Text(); }
+  bool CellFontBold() const override { return grid_.CellFontBold(); }
+  bool CellFontItalic() const override { return grid_.CellFontItalic(); }
+  uint32_t CellForeColor() const override { return grid_.CellForeColor(); }
+  uint32_t CellBackColor() const override { return grid_.CellBackColor(); }
+  void setCellAlignment(int16_t code) override { grid_.setCellAlignment(code); }
+  std::string TextMatrix(int32_t row, int32_t col) const override;
+  void setTextMatrix(int32_t row, int32_t col, std::string text) override {
+    grid_.setTextMatrix(row, col, std::move(text));
+  }
+  int32_t ColWidth(int32_t col) const override { return grid_.ColWidth(col); }
+  void setColWidth(int32_t col, int32_t twips) override { grid_.setColWidth(col, twips); }
+  int16_t ColAlignment(int32_t col) const override { return grid_.ColAlignment(col); }
+  void setColAlignment(int32_t col, int16_t code) override { grid_.setColAlignment(col, code); }
+  bool MergeRow(int32_t row) const override { return grid_.MergeRow(row); }
+  bool MergeCol(int32_t col) const override { return grid_.MergeCol(col); }
+  int32_t TopRow() const override { return grid_.TopRow(); }
+  void setTopRow(int32_t row) override { grid_.setTopRow(row); }
+  void setScrollTrack(bool track) override { grid_.setScrollTrack(track); }
+  void Clear() override { grid_.Clear(); }
+  const host::StdFont& Font() const override { return grid_.Font(); }
+  uint32_t ForeColor() const override { return grid_.ForeColor(); }
+
+ private:
+  void Reached(int32_t row) const;
+
+  host::FlexGrid& grid_;
+  progress::Mirvalo& bar_;
+  std::function<void()> shown_;
+};
+
+}  // namespace gridkit::desktop
