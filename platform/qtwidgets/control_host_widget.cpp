@@ -132,11 +132,23 @@ void ControlHostWidget::mousePressEvent(QMouseEvent* event) {
 
 void ControlHostWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (following_ || !form_ || !site_ || event->size() == designed_) return;
+  // A page that is not shown (a tab behind another) may be laid out
+  // squeezed for the while: that is no size the host chose. The size the
+  // widget has when it shows counts.
+  if (isVisible()) TakeLayoutSize(event->size());
+}
+
+void ControlHostWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  TakeLayoutSize(size());
+}
+
+void ControlHostWidget::TakeLayoutSize(const QSize& size) {
+  if (following_ || !form_ || !site_ || size == designed_) return;
   // The host's layout gave the control another size: the control resizes.
   host::ControlSurface& surface = site_->Surface();
-  const int32_t width = PixelsToTwips(event->size().width(), logicalDpiX());
-  const int32_t height = PixelsToTwips(event->size().height(), logicalDpiY());
+  const int32_t width = PixelsToTwips(size.width(), logicalDpiX());
+  const int32_t height = PixelsToTwips(size.height(), logicalDpiY());
   form_->Engine().HostCall([&] {
     if (surface.Width() != width) surface.setWidth(width);
     if (surface.Height() != height) surface.setHeight(height);

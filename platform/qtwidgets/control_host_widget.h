@@ -58,8 +58,12 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ControlHostWidget : public QWidget {
   bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // A size the host's layout gave: the surface takes it.
+  void TakeLayoutSize(const QSize& size);
+
   QPointer<QtForm> form_;
   std::string name_;
   host::HeadlessSite* site_ = nullptr;

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <string>
@@ -214,6 +216,27 @@ TEST_F(QtFormTest, TheLayoutsSizeResizesTheControl) {
   EXPECT_GT(resizes, 0);
   EXPECT_EQ(amount->control().Surface().Width(),
             PixelsToTwips(amount->width(), amount->logicalDpiX()));
+}
+
+// A tab page that is not shown may be laid out at no size at all; that is
+// no size for the control, which keeps its own until the page shows.
+TEST_F(QtFormTest, AControlOnAHiddenTabPageKeepsItsSize) {
+  auto* tabs = new QTabWidget(&window);
+  layout->addWidget(tabs);
+  tabs->addTab(new QLabel("first"), "First");
+  auto* page = new QWidget(tabs);
+  auto* pageLayout = new QFormLayout(page);
+  auto* amount = new ControlWidget<entry::Feskadel>(page, "Amount");
+  amount->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  pageLayout->addRow("Amount:", amount);
+  tabs->addTab(page, "Second");
+  window.resize(980, 640);
+  Show();
+  (void)window.grab();
+  tabs->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(amount->control().Surface().Width(), 1965);
+  EXPECT_EQ(amount->width(), TwipsToPixels(1965, amount->logicalDpiX()));
 }
 
 TEST_F(QtFormTest, SavedPropertiesPlaceTheControlAgain) {
