@@ -1,5 +1,6 @@
 #include "gridkit/entry/feskadel/feskadel.h"
 
+#include "gridkit/entry/common/box_events.h"
 #include "gridkit/entry/common/focus_entry.h"
 #include "gridkit/entry/common/key_filter.h"
 #include "gridkit/entry/feskadel/delete_guard.h"
@@ -18,34 +19,21 @@ Feskadel::Feskadel(host::ControlSite& site)
 
 void Feskadel::WireTextBox() {
   host::TextBox::Events& box = txtNumber_.events;
-  box.Click = [this] { RaiseEvent(events.Click); };
+  PassBoxEvents(box, events);
   box.DblClick = [this] { RaiseEvent(events.DblClick); };
   box.KeyDown = [this](int16_t& keyCode, int16_t& shift) {
     RaiseEvent(events.KeyDown, keyCode, shift);
     GuardPointFromDelete(txtNumber_, keyCode);
   };
-  box.KeyUp = [this](int16_t& keyCode, int16_t& shift) {
-    RaiseEvent(events.KeyUp, keyCode, shift);
-  };
   box.KeyPress = [this](int16_t& keyAscii) {
     RaiseEvent(events.KeyPress, keyAscii);
     FilterTwoDecimalKey(txtNumber_, site_, keyAscii);
-  };
-  box.MouseDown = [this](int16_t& button, int16_t& shift, float& x, float& y) {
-    RaiseEvent(events.MouseDown, button, shift, x, y);
-  };
-  box.MouseMove = [this](int16_t& button, int16_t& shift, float& x, float& y) {
-    RaiseEvent(events.MouseMove, button, shift, x, y);
-  };
-  box.MouseUp = [this](int16_t& button, int16_t& shift, float& x, float& y) {
-    RaiseEvent(events.MouseUp, button, shift, x, y);
   };
   // The host's Change handler still sees the value from before the change.
   box.Change = [this] {
     RaiseEvent(events.Change);
     value_ = host::ReadNumber(txtNumber_.Text());
   };
-  box.Validate = [this](bool& cancel) { RaiseEvent(events.Validate, cancel); };
   box.GotFocus = [this] { EnterTwoDecimalBox(txtNumber_); };
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gridkit/entry/common/box_events.h"
 #include "gridkit/entry/common/focus_entry.h"
 #include "gridkit/entry/common/key_filter.h"
 #include "gridkit/host/control/raise_event.h"
@@ -20,32 +21,19 @@ Gorlunde::Gorlunde(host::ControlSite& site)
 
 void Gorlunde::WireTextBox() {
   host::TextBox::Events& box = txtNumber_.events;
-  box.Click = [this] { RaiseEvent(events.Click); };
+  PassBoxEvents(box, events);
   box.KeyDown = [this](int16_t& keyCode, int16_t& shift) {
     RaiseEvent(events.KeyDown, keyCode, shift);
-  };
-  box.KeyUp = [this](int16_t& keyCode, int16_t& shift) {
-    RaiseEvent(events.KeyUp, keyCode, shift);
   };
   box.KeyPress = [this](int16_t& keyAscii) {
     RaiseEvent(events.KeyPress, keyAscii);
     FilterTwoDecimalKey(txtNumber_, site_, keyAscii);
-  };
-  box.MouseDown = [this](int16_t& button, int16_t& shift, float& x, float& y) {
-    RaiseEvent(events.MouseDown, button, shift, x, y);
-  };
-  box.MouseMove = [this](int16_t& button, int16_t& shift, float& x, float& y) {
-    RaiseEvent(events.MouseMove, button, shift, x, y);
-  };
-  box.MouseUp = [this](int16_t& button, int16_t& shift, float& x, float& y) {
-    RaiseEvent(events.MouseUp, button, shift, x, y);
   };
   // The host's Change handler already reads the new value.
   box.Change = [this] {
     value_ = host::ReadNumber(txtNumber_.Text());
     RaiseEvent(events.Change);
   };
-  box.Validate = [this](bool& cancel) { RaiseEvent(events.Validate, cancel); };
   box.GotFocus = [this] { EnterTwoDecimalBox(txtNumber_); };
   // A text without a point is completed to two decimals; one with a point is
   // left as it is, however many decimals it has.
