@@ -34,11 +34,6 @@ constexpr host::NamedProperty<Mirvalo> kProperties[] = {
      }},
 };
 
-// The colours are saved as 32-bit integers with their bits.
-PropertyValue AsLong(uint32_t colour) {
-  return static_cast<int32_t>(colour);
-}
-
 }  // namespace
 
 PropertyValue Mirvalo::GetProperty(std::string_view name) const {
@@ -58,8 +53,9 @@ void Mirvalo::SetProperty(std::string_view name, const PropertyValue& value) {
 void Mirvalo::ReadProperties(host::PropertyBag& bag) {
   max_ = host::ToInt32(bag.ReadProperty("Max", int32_t{0}));
   value_ = host::ToInt32(bag.ReadProperty("Value", int32_t{0}));
-  backColor_ = host::ToColor(bag.ReadProperty("BackColor", AsLong(host::kWindowBackgroundColor)));
-  foreColor_ = host::ToColor(bag.ReadProperty("ForeColor", AsLong(kBlue)));
+  backColor_ = host::ToColor(
+      bag.ReadProperty("BackColor", host::OleColorAsLong(host::kWindowBackgroundColor)));
+  foreColor_ = host::ToColor(bag.ReadProperty("ForeColor", host::OleColorAsLong(kBlue)));
   site_.Surface().setBorderStyle(host::ToInt16(bag.ReadProperty("BorderStyle", int16_t{1})));
   site_.Surface().setAppearance(host::ToInt16(bag.ReadProperty("Appearance", int16_t{1})));
   site_.Surface().setFont(host::ToFont(bag.ReadProperty("Font", site_.AmbientFont())));
@@ -70,8 +66,9 @@ void Mirvalo::ReadProperties(host::PropertyBag& bag) {
 void Mirvalo::WriteProperties(host::PropertyBag& bag) {
   bag.WriteProperty("Max", max_, int32_t{0});
   bag.WriteProperty("Value", value_, int32_t{0});
-  bag.WriteProperty("BackColor", AsLong(backColor_), AsLong(host::kWindowBackgroundColor));
-  bag.WriteProperty("ForeColor", AsLong(foreColor_), AsLong(kBlue));
+  bag.WriteProperty("BackColor", host::OleColorAsLong(backColor_),
+                    host::OleColorAsLong(host::kWindowBackgroundColor));
+  bag.WriteProperty("ForeColor", host::OleColorAsLong(foreColor_), host::OleColorAsLong(kBlue));
   bag.WriteProperty("Font", site_.Surface().Font(), site_.AmbientFont());
   bag.WriteProperty("BorderStyle", site_.Surface().BorderStyle(), int16_t{1});
   bag.WriteProperty("Appearance", site_.Surface().Appearance(), int16_t{1});

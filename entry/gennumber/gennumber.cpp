@@ -105,22 +105,26 @@ void GenNumber::WireDecimalBox() {
   txtDec_.events.KeyPress = [this](int16_t& keyAscii) { DecimalBoxKey(keyAscii); };
 }
 
+bool GenNumber::DigitLeft(int16_t& keyAscii) {
+  if (!Accepted(keyAscii)) {
+    keyAscii = 0;
+    return false;
+  }
+  if (keyAscii == host::key::kReturn) {
+    TakeValue(txtDec_.Text());
+    RaiseEvent(events.Lost);
+    return false;
+  }
+  return IsDigit(keyAscii);
+}
+
 void GenNumber::WholeBoxKey(int16_t& keyAscii) {
   if (keyAscii == '.') {
     keyAscii = 0;
     if (txtDec_.Width() != 0) MoveTo(txtDec_);
     return;
   }
-  if (!Accepted(keyAscii)) {
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii == host::key::kReturn) {
-    TakeValue(txtDec_.Text());
-    RaiseEvent(events.Lost);
-    return;
-  }
-  if (!IsDigit(keyAscii)) return;
+  if (!DigitLeft(keyAscii)) return;
   // A digit replaces the one at the caret; at the end of a full field the
   // box's own limit refuses it.
   const int32_t caret = txtInt_.SelStart();
@@ -131,16 +135,7 @@ void GenNumber::WholeBoxKey(int16_t& keyAscii) {
 }
 
 void GenNumber::DecimalBoxKey(int16_t& keyAscii) {
-  if (!Accepted(keyAscii)) {
-    keyAscii = 0;
-    return;
-  }
-  if (keyAscii == host::key::kReturn) {
-    TakeValue(txtDec_.Text());
-    RaiseEvent(events.Lost);
-    return;
-  }
-  if (!IsDigit(keyAscii)) return;
+  if (!DigitLeft(keyAscii)) return;
   const int32_t caret = txtDec_.SelStart();
   txtDec_.setText(WithoutCharacterAt(txtDec_.Text(), decimalPlaces_, caret));
   txtDec_.setSelStart(caret);

@@ -80,6 +80,9 @@ class GRIDKIT_LUMBRECHT_EXPORT GenNumber : public host::UserControl {
   void WireSurface();
   void WireWholeBox();
   void WireDecimalBox();
+  // The filter and Enter, shared by both boxes: true when a digit is left
+  // for the box's own rule.
+  bool DigitLeft(int16_t& keyAscii);
   void WholeBoxKey(int16_t& keyAscii);
   void DecimalBoxKey(int16_t& keyAscii);
   void LayOut();

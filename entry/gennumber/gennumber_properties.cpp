@@ -29,11 +29,6 @@ constexpr host::NamedProperty<GenNumber> kProperties[] = {
      [](GenNumber& g, const PropertyValue& v) { g.setSize(host::ToText(v)); }},
 };
 
-// The colours are saved as 32-bit integers with their bits.
-PropertyValue AsLong(uint32_t colour) {
-  return static_cast<int32_t>(colour);
-}
-
 constexpr const char* kNewSize = "600,60,255";
 constexpr const char* kPattern = "00000.00";
 // Value's default is a text that reads as 0: a saved value is always written.
@@ -67,8 +62,10 @@ void GenNumber::InitProperties() {
 // The pattern applies the size string kept since creation (the designed
 // widths); a size saved with the control comes last and replaces them.
 void GenNumber::ReadProperties(host::PropertyBag& bag) {
-  setBackColor(host::ToColor(bag.ReadProperty("BackColor", AsLong(host::kWindowBackgroundColor))));
-  setForeColor(host::ToColor(bag.ReadProperty("ForeColor", AsLong(host::kWindowTextColor))));
+  setBackColor(host::ToColor(
+      bag.ReadProperty("BackColor", host::OleColorAsLong(host::kWindowBackgroundColor))));
+  setForeColor(
+      host::ToColor(bag.ReadProperty("ForeColor", host::OleColorAsLong(host::kWindowTextColor))));
   setEnabled(host::ToBool(bag.ReadProperty("Enabled", true)));
   setFont(host::ToFont(bag.ReadProperty("Font", site_.AmbientFont())));
   setFormatstr(host::ToText(bag.ReadProperty("FormatStr", std::string(kPattern))));
@@ -78,8 +75,10 @@ void GenNumber::ReadProperties(host::PropertyBag& bag) {
 
 // Size is written last against no default, so that it is always saved.
 void GenNumber::WriteProperties(host::PropertyBag& bag) {
-  bag.WriteProperty("BackColor", AsLong(BackColor()), AsLong(host::kWindowBackgroundColor));
-  bag.WriteProperty("ForeColor", AsLong(ForeColor()), AsLong(host::kWindowTextColor));
+  bag.WriteProperty("BackColor", host::OleColorAsLong(BackColor()),
+                    host::OleColorAsLong(host::kWindowBackgroundColor));
+  bag.WriteProperty("ForeColor", host::OleColorAsLong(ForeColor()),
+                    host::OleColorAsLong(host::kWindowTextColor));
   bag.WriteProperty("Enabled", Enabled(), true);
   bag.WriteProperty("Font", Font(), site_.AmbientFont());
   bag.WriteProperty("Value", value_, kValueDefault);

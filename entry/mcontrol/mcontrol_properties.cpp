@@ -1,7 +1,8 @@
 // mcontrol's members by name, and its loading and saving.
 
-#include "gridkit/host/control/named_property.h"
 #include "gridkit/entry/mcontrol/mcontrol.h"
+#include "gridkit/host/colour/ole_color.h"
+#include "gridkit/host/control/named_property.h"
 #include "gridkit/host/error.h"
 #include "gridkit/host/text/utf8.h"
 
@@ -44,11 +45,6 @@ constexpr host::NamedProperty<mcontrol> kProperties[] = {
     {"Font", [](const mcontrol& m) -> PropertyValue { return m.Font(); },
      [](mcontrol& m, const PropertyValue& v) { m.setFont(host::ToFont(v)); }},
 };
-
-// The colours are saved as 32-bit integers against 0, with their bits.
-PropertyValue ColourAsLong(uint32_t colour) {
-  return static_cast<int32_t>(colour);
-}
 
 }  // namespace
 
@@ -101,8 +97,8 @@ void mcontrol::ReadProperties(host::PropertyBag& bag) {
 }
 
 void mcontrol::WriteProperties(host::PropertyBag& bag) {
-  bag.WriteProperty("BackColor", ColourAsLong(backColor_), int32_t{0});
-  bag.WriteProperty("ForeColor", ColourAsLong(foreColor_), int32_t{0});
+  bag.WriteProperty("BackColor", host::OleColorAsLong(backColor_), int32_t{0});
+  bag.WriteProperty("ForeColor", host::OleColorAsLong(foreColor_), int32_t{0});
   bag.WriteProperty("Enabled", enabled_, false);
   bag.WriteProperty("BackStyle", backStyle_, int16_t{0});
   bag.WriteProperty("BorderStyle", borderStyle_, int16_t{0});
