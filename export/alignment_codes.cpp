@@ -16,4 +16,28 @@ std::optional<SheetAlignment> FlexAlignment(int16_t colAlignment) {
                         kVertical[static_cast<size_t>(colAlignment % 3)]};
 }
 
+std::optional<SheetAlignment> DataGridAlignment(int16_t alignment) {
+  switch (alignment) {
+    case 0:
+      return SheetAlignment{xl::kLeft, xl::kBottom};
+    case 1:
+      return SheetAlignment{xl::kRight, xl::kBottom};
+    case 2:
+      return SheetAlignment{xl::kCenter, xl::kBottom};
+    default:
+      return std::nullopt;
+  }
+}
+
+SheetAlignment ListAlignment(int16_t alignment) {
+  switch (alignment) {
+    case 1:
+      return {xl::kRight, xl::kBottom};
+    case 2:
+      return {xl::kCenter, xl::kBottom};
+    default:
+      return {xl::kLeft, xl::kBottom};
+  }
+}
+
 }  // namespace gridkit::sheet

@@ -1,6 +1,8 @@
 #include "gridkit/export/excel_posting.h"
 
+#include "gridkit/export/data_grid_walk.h"
 #include "gridkit/export/flex_grid_walk.h"
+#include "gridkit/export/list_view_walk.h"
 #include "gridkit/export/workbook_frame.h"
 #include "gridkit/host/error.h"
 
@@ -27,6 +29,33 @@ void ExcelPosting::FlexGridToExcel(const std::string& argHead1, const std::strin
       [this] {
         const host::FlexGrid& grid = Borrowed(argFG_);
         return SheetFont{grid.Font().Name, grid.Font().Size, grid.ForeColor()};
+      });
+}
+
+void ExcelPosting::DataGridToExcel(const std::string& argHead1, const std::string& argHead2) {
+  WorkbookFrame frame(spreadsheet_, messages_, regional_,
+                      FrameStyle{.firstHeadingSize = 11,
+                                 .secondHeadingSize = 11,
+                                 .onFailure = FailureMode::DropThenContinue});
+  frame.Run(
+      argHead1, argHead2, [this](WorkbookFrame& f) { WalkDataGrid(Borrowed(argDG_), f); },
+      [this] {
+        const host::DataGrid& grid = Borrowed(argDG_);
+        return SheetFont{grid.Font().Name, grid.Font().Size, grid.ForeColor()};
+      });
+}
+
+void ExcelPosting::ListViewToExcel(const std::string& argHead1, const std::string& argHead2) {
+  WorkbookFrame frame(spreadsheet_, messages_, regional_,
+                      FrameStyle{.firstHeadingSize = 13,
+                                 .secondHeadingSize = 11,
+                                 .onFailure = FailureMode::DropThenReturn});
+  // The list view's font gives the used columns their name and size only.
+  frame.Run(
+      argHead1, argHead2, [this](WorkbookFrame& f) { WalkListView(Borrowed(argLV_), f); },
+      [this] {
+        const host::ListView& list = Borrowed(argLV_);
+        return SheetFont{list.Font().Name, list.Font().Size, std::nullopt};
       });
 }
 

@@ -29,6 +29,8 @@ class GRIDKIT_PORMANTA_EXPORT ExcelPosting {
   void setArgLV(host::ListView* list) { argLV_ = list; }
 
   void FlexGridToExcel(const std::string& argHead1 = {}, const std::string& argHead2 = {});
+  void DataGridToExcel(const std::string& argHead1 = {}, const std::string& argHead2 = {});
+  void ListViewToExcel(const std::string& argHead1 = {}, const std::string& argHead2 = {});
 
  private:
   host::SpreadsheetFactory spreadsheet_;

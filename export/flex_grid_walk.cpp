@@ -16,18 +16,9 @@ bool IsVisible(const host::FlexGrid& grid, int32_t col) {
   return grid.ColWidth(col) > kHiddenColumnTwips;
 }
 
-// Whether the column code stands beyond the sheet's last column: what is
-// there is not written (one box says so at the end, not one per cell).
-bool PastLastColumn(int32_t code) {
-  return ColumnOfCode(code) > host::kLastSheetColumn;
-}
-
 void AlignWholeColumn(WorkbookFrame& frame, int32_t code, int16_t colAlignment) {
-  const auto alignment = FlexAlignment(colAlignment);
-  if (!alignment) return;  // general: the column keeps its alignment
-  host::Range column = frame.WholeColumn(code);
-  column.setHorizontalAlignment(alignment->horizontal);
-  column.setVerticalAlignment(alignment->vertical);
+  // General leaves the column's alignment as it is.
+  if (const auto alignment = FlexAlignment(colAlignment)) frame.AlignWholeColumn(code, *alignment);
 }
 
 void WritePlainHeaderRow(host::FlexGrid& grid, WorkbookFrame& frame, int32_t f) {

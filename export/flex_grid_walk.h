@@ -8,9 +8,6 @@
 
 namespace gridkit::sheet {
 
-// A column narrower than this many twips (or as narrow) is hidden.
-inline constexpr int32_t kHiddenColumnTwips = 15;
-
 void WalkFlexGrid(host::FlexGrid& grid, WorkbookFrame& frame);
 
 }  // namespace gridkit::sheet

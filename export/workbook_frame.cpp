@@ -53,6 +53,12 @@ host::Range WorkbookFrame::WholeColumn(int32_t code) {
   return Sheet().Range(letters + ":" + letters);
 }
 
+void WorkbookFrame::AlignWholeColumn(int32_t code, const SheetAlignment& alignment) {
+  host::Range column = WholeColumn(code);
+  column.setHorizontalAlignment(alignment.horizontal);
+  column.setVerticalAlignment(alignment.vertical);
+}
+
 void WorkbookFrame::ReportCuts(int64_t sourceRows, int64_t sourceCols) {
   auto report = [this](int64_t count, int64_t limit, const std::string& what) {
     Step([&] {

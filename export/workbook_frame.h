@@ -12,9 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "gridkit/export/alignment_codes.h"
 #include "gridkit/host/message/step_trap.h"
 #include "gridkit/host/regional/regional_settings.h"
 #include "gridkit/host/spreadsheet/spreadsheet_application.h"
+#include "gridkit/host/text/column_letters.h"
 
 namespace gridkit::sheet {
 
@@ -47,6 +49,15 @@ inline constexpr int32_t ColumnOfCode(int32_t code) {
   return code - (kFirstColumnCode - 1);
 }
 
+// Whether the column code stands beyond the sheet's last column: what is
+// there is not written (one box says so at the end, not one per cell).
+inline constexpr bool PastLastColumn(int32_t code) {
+  return ColumnOfCode(code) > host::kLastSheetColumn;
+}
+
+// A grid column this many twips wide or narrower is hidden.
+inline constexpr int32_t kHiddenColumnTwips = 15;
+
 class WorkbookFrame {
  public:
   WorkbookFrame(const host::SpreadsheetFactory& factory, host::MessageBox& messages,
@@ -68,6 +79,9 @@ class WorkbookFrame {
   host::Range CellsOnRow(int32_t firstCode, int32_t lastCode, int32_t row);
   host::Range CellsInColumn(int32_t columnCode, int32_t firstRow, int32_t lastRow);
   host::Range WholeColumn(int32_t columnCode);
+  void AlignWholeColumn(int32_t columnCode, const SheetAlignment& alignment);
+  // False once the spreadsheet references are dropped after a failure.
+  bool HasSheet() const { return sheet_ != nullptr; }
   const host::RegionalSettings& Regional() const { return regional_; }
 
   // One box each for the rows and the columns of a source larger than the

@@ -19,8 +19,15 @@ DataGridColumn& DataGridModel::Item(int32_t index) {
   return columns_[static_cast<size_t>(index)];
 }
 
+std::vector<DataGridColumnInfo> DataGridModel::ColumnInfos() const {
+  std::vector<DataGridColumnInfo> infos;
+  for (const Column& column : columns_)
+    infos.push_back(column.Info());
+  return infos;
+}
+
 int32_t DataGridModel::VisibleRows() const {
-  return std::min(visibleRows_, ApproxCount() - top_);
+  return std::max(0, std::min(visibleRows_, ApproxCount() - top_));
 }
 
 void DataGridModel::setCol(int16_t col) {
@@ -29,7 +36,10 @@ void DataGridModel::setCol(int16_t col) {
 }
 
 void DataGridModel::setRow(int16_t row) {
-  if (row < 0 || row >= VisibleRows()) throw InvalidRowNumber();
+  // A window too small to show a whole row still has its top record.
+  if (row < 0 || row >= std::max(VisibleRows(), 1) || top_ + row >= ApproxCount()) {
+    throw InvalidRowNumber();
+  }
   row_ = row;
 }
 
@@ -41,8 +51,9 @@ std::string DataGridModel::Text() const {
 }
 
 void DataGridModel::Scroll(int32_t /*cols*/, int32_t rows) {
-  // The view stops once the last records are in view.
-  const int32_t lastTop = std::max(0, ApproxCount() - visibleRows_);
+  // A clamping view stops once the last records are in view; another stops
+  // with the last record at the top.
+  const int32_t lastTop = std::max(0, ApproxCount() - (clampsScroll_ ? visibleRows_ : 1));
   top_ = std::clamp(top_ + rows, 0, lastTop);
   row_ = 0;
 }

@@ -38,10 +38,20 @@ class GRIDKIT_HOST_EXPORT DataGridModel : public DataGrid, private DataGridColum
   // The record at the top of the view (0-based).
   int32_t FirstInView() const { return top_; }
 
+  // Whether scrolling stops once the last records fill the view (as a data
+  // grid does); without, the last record can scroll up to the top.
+  bool ClampsScroll() const { return clampsScroll_; }
+  void setClampsScroll(bool clamps) { clampsScroll_ = clamps; }
+  // The rows the window has room for, records or not.
+  int32_t WindowRows() const { return visibleRows_; }
+  const std::vector<std::vector<std::string>>& Records() const { return records_; }
+  std::vector<DataGridColumnInfo> ColumnInfos() const;
+
  private:
   class Column : public DataGridColumn {
    public:
     explicit Column(DataGridColumnInfo info) : info_(std::move(info)) {}
+    const DataGridColumnInfo& Info() const { return info_; }
     std::string Caption() const override { return info_.caption; }
     int32_t Width() const override { return info_.width; }
     int16_t Alignment() const override { return info_.alignment; }
@@ -57,6 +67,7 @@ class GRIDKIT_HOST_EXPORT DataGridModel : public DataGrid, private DataGridColum
   std::vector<std::vector<std::string>> records_;
   int32_t visibleRows_;
   bool columnHeaders_ = true;
+  bool clampsScroll_ = true;
   int32_t top_ = 0;
   int16_t row_ = 0;
   int16_t col_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// A flexible grid built from a table of texts, exported through ExcelPosting
-// into the in-memory spreadsheet, with readers for what the user then sees.
+// Exports through ExcelPosting into the in-memory spreadsheet, with readers
+// for what the user then sees; a flexible grid built from a table of texts.
 
 #include <gtest/gtest.h>
 
@@ -14,37 +14,23 @@
 #include "gridkit/host/message/message_box_model.h"
 #include "gridkit/host/spreadsheet/cell_area.h"
 #include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/host/text/number_text.h"
 
 namespace gridkit::sheet::testing {
 
 using Table = std::vector<std::vector<std::string>>;
 
-class FlexGridExportTest : public ::testing::Test {
+// The in-memory spreadsheet an export writes into, the message boxes it
+// shows, and readers for what the user then sees.
+class SheetExportTest : public ::testing::Test {
  protected:
-  // The grid: rows of texts, the first fixedRows of them fixed; every
-  // column visible and of general alignment.
-  host::FlexGridModel& Grid(const Table& rows, int32_t fixedRows = 1) {
-    const auto cols = rows.empty() ? 0 : static_cast<int32_t>(rows.front().size());
-    grid_ = host::FlexGridModel(static_cast<int32_t>(rows.size()), cols, fixedRows);
-    for (size_t r = 0; r < rows.size(); ++r) {
-      for (size_t c = 0; c < rows[r].size(); ++c) {
-        grid_.setTextMatrix(static_cast<int32_t>(r), static_cast<int32_t>(c), rows[r][c]);
-      }
-    }
-    return grid_;
-  }
-
   // The regional settings of both the export and the spreadsheet.
   void UseRegional(const host::RegionalSettings& regional) {
     regional_ = regional;
     spreadsheets_ = MakeFactory(regional);
   }
 
-  void Export(const std::string& head1 = {}, const std::string& head2 = {}) {
-    ExcelPosting posting(spreadsheets_->Factory(), messages_, regional_);
-    posting.setArgFG(&grid_);
-    posting.FlexGridToExcel(head1, head2);
-  }
+  ExcelPosting Posting() { return ExcelPosting(spreadsheets_->Factory(), messages_, regional_); }
 
   host::SpreadsheetModelFactory& Spreadsheets() { return *spreadsheets_; }
   host::ApplicationModel& App() { return spreadsheets_->Last(); }
@@ -56,6 +42,18 @@ class FlexGridExportTest : public ::testing::Test {
   }
   std::string Text(std::string_view reference) { return std::string(Cell(reference).text); }
   const host::CellStyle& Style(std::string_view reference) { return *Cell(reference).style; }
+
+  // The texts of a sheet row from column A, as many as the row holds.
+  std::vector<std::string> RowTexts(int32_t row) {
+    std::vector<std::string> texts;
+    for (int32_t c = 1; c <= Sheet().RowLength(row); ++c) {
+      const host::CellView cell = Sheet().Cell(row, c);
+      texts.push_back(cell.kind == host::CellKind::Text    ? std::string(cell.text)
+                      : cell.kind == host::CellKind::Empty ? std::string()
+                                                           : host::PlainNumberText(cell.number));
+    }
+    return texts;
+  }
 
   std::vector<std::string> Merges() {
     std::vector<std::string> merges;
@@ -81,18 +79,41 @@ class FlexGridExportTest : public ::testing::Test {
     return texts;
   }
 
-  host::FlexGridModel grid_;
   host::MessageBoxModel messages_;
 
  private:
   static std::unique_ptr<host::SpreadsheetModelFactory> MakeFactory(
       const host::RegionalSettings& regional) {
     return std::make_unique<host::SpreadsheetModelFactory>(
-        host::SpreadsheetModelOptions{regional, /*logOperations=*/true});
+        host::SpreadsheetModelOptions::Logging(regional));
   }
 
   host::RegionalSettings regional_ = host::RegionalSettings::Default();
   std::unique_ptr<host::SpreadsheetModelFactory> spreadsheets_ = MakeFactory(regional_);
+};
+
+class FlexGridExportTest : public SheetExportTest {
+ protected:
+  // The grid: rows of texts, the first fixedRows of them fixed; every
+  // column visible and of general alignment.
+  host::FlexGridModel& Grid(const Table& rows, int32_t fixedRows = 1) {
+    const auto cols = rows.empty() ? 0 : static_cast<int32_t>(rows.front().size());
+    grid_ = host::FlexGridModel(static_cast<int32_t>(rows.size()), cols, fixedRows);
+    for (size_t r = 0; r < rows.size(); ++r) {
+      for (size_t c = 0; c < rows[r].size(); ++c) {
+        grid_.setTextMatrix(static_cast<int32_t>(r), static_cast<int32_t>(c), rows[r][c]);
+      }
+    }
+    return grid_;
+  }
+
+  void Export(const std::string& head1 = {}, const std::string& head2 = {}) {
+    ExcelPosting posting = Posting();
+    posting.setArgFG(&grid_);
+    posting.FlexGridToExcel(head1, head2);
+  }
+
+  host::FlexGridModel grid_;
 };
 
 }  // namespace gridkit::sheet::testing

@@ -19,7 +19,7 @@ import openpyxl
 
 BUILD = SOURCE = FLAGS = None
 STAGE = WORK = None
-LIBRARIES = ["host", "pormanta", "brisolet", "caldrino", "feskadel", "gorlunde", "numbers",
+LIBRARIES = ["host", "pormanta", "nastrelle", "ostravin", "brisolet", "caldrino", "feskadel", "gorlunde", "numbers",
              "hevrastil", "lumbrecht", "mirvalo", "platform_xlsx", "platform_qt",
              "platform_qtwidgets"]
 

@@ -30,8 +30,8 @@ const WorkbookModel& ApplicationModel::Book(int32_t index) const {
 WorkbookModel& ApplicationModel::AddBook() {
   const std::string name = "Book" + std::to_string(books_.size() + 1);
   log_.Add("Workbooks.Add = " + name);
-  books_.push_back(
-      std::make_unique<WorkbookModel>(name, SheetContext{&options_.regional, &styles_, &log_}));
+  books_.push_back(std::make_unique<WorkbookModel>(
+      name, SheetContext{&options_.regional, &styles_, &log_, &options_.measure}));
   books_.back()->AddSheet("Sheet1");
   windows_.Activate(name);
   return *books_.back();
@@ -55,8 +55,8 @@ WorkbookModel& ApplicationModel::OpenBook(std::string_view path) {
   if (const auto dot = sheetName.find_last_of('.'); dot != std::string::npos) {
     sheetName = sheetName.substr(0, dot);
   }
-  books_.push_back(
-      std::make_unique<WorkbookModel>(name, SheetContext{&options_.regional, &styles_, &log_}));
+  books_.push_back(std::make_unique<WorkbookModel>(
+      name, SheetContext{&options_.regional, &styles_, &log_, &options_.measure}));
   WorksheetModel& sheet = books_.back()->AddSheet(sheetName);
   ReadCsvInto(file, sheet);
   windows_.Activate(name);

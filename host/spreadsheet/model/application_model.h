@@ -11,6 +11,7 @@
 #include "gridkit/host/regional/regional_settings.h"
 #include "gridkit/host/spreadsheet/model/cell_style.h"
 #include "gridkit/host/spreadsheet/model/operation_log.h"
+#include "gridkit/host/spreadsheet/model/text_measure.h"
 #include "gridkit/host/spreadsheet/model/workbook_model.h"
 #include "gridkit/host/spreadsheet/spreadsheet_application.h"
 #include "gridkit/host_export.h"
@@ -27,6 +28,16 @@ using ShowHandler = std::function<void(ApplicationModel&)>;
 struct GRIDKIT_HOST_EXPORT SpreadsheetModelOptions {
   RegionalSettings regional = RegionalSettings::Default();
   bool logOperations = false;
+  // Fits columns to their texts; empty estimates from the character count.
+  TextMeasure measure;
+
+  // Options that keep the log of operations (for tests and --log readers).
+  static SpreadsheetModelOptions Logging(RegionalSettings regional = RegionalSettings::Default()) {
+    SpreadsheetModelOptions options;
+    options.regional = std::move(regional);
+    options.logOperations = true;
+    return options;
+  }
 };
 
 class GRIDKIT_HOST_EXPORT ApplicationModel : public SpreadsheetApplication {

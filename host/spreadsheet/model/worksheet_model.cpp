@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gridkit/host/error.h"
+#include "gridkit/host/spreadsheet/model/displayed_text.h"
 #include "gridkit/host/text/number_text.h"
 #include "gridkit/host/text/utf8.h"
 
@@ -298,24 +299,41 @@ void WorksheetModel::Merge(const CellArea& requested) {
   merges_.push_back(area);
 }
 
+double WorksheetModel::TextWidth(std::string_view text, const CellStyle& font) const {
+  if (context_.measure != nullptr && *context_.measure) return (*context_.measure)(text, font);
+  return EstimatedTextWidth(text, font);
+}
+
+bool WorksheetModel::InWideMerge(int32_t row, int32_t col) const {
+  return std::any_of(merges_.begin(), merges_.end(), [&](const CellArea& merge) {
+    return merge.firstCol != merge.lastCol && merge.Contains(row, col);
+  });
+}
+
 void WorksheetModel::AutoFit(const CellArea& area) {
   if (Logging()) Log(area, "EntireColumn.AutoFit");
   if (columnWidths_.size() < static_cast<size_t>(area.lastCol)) {
     columnWidths_.resize(static_cast<size_t>(area.lastCol));
   }
+  // Widths count in the widest digit of the workbook's default font.
+  double digit = 0;
+  for (char d = '0'; d <= '9'; ++d)
+    digit = std::max(digit, TextWidth(std::string_view(&d, 1), context_.styles->Get(0)));
+
   for (int32_t c = area.firstCol; c <= area.lastCol; ++c) {
-    size_t widest = 0;
+    double widest = 0;
     for (int32_t r = 1; r <= LastRow(); ++r) {
+      if (c > RowLength(r)) continue;
       const CellView cell = Cell(r, c);
-      if (cell.kind == CellKind::Text) {
-        widest = std::max(widest, CharCount(cell.text));
-      } else if (cell.kind != CellKind::Empty) {
-        widest = std::max(widest, PlainNumberText(cell.number).size());
-      }
+      // A text spread over a merge across columns is not fitted to one.
+      if (cell.kind == CellKind::Empty || cell.coveredByMerge || InWideMerge(r, c)) continue;
+      const std::string shown = DisplayedText(cell.kind, cell.number, cell.text,
+                                              cell.style->numberFormat, *context_.regional);
+      widest = std::max(widest, TextWidth(shown, *cell.style));
     }
     // An empty column keeps the standard width.
     if (widest == 0) continue;
-    columnWidths_[static_cast<size_t>(c) - 1] = static_cast<double>(widest) + 1.0;
+    columnWidths_[static_cast<size_t>(c) - 1] = FittedColumnWidth(widest, digit);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "gridkit/host/regional/regional_settings.h"
 #include "gridkit/host/spreadsheet/model/cell_style.h"
 #include "gridkit/host/spreadsheet/model/operation_log.h"
+#include "gridkit/host/spreadsheet/model/text_measure.h"
 #include "gridkit/host/spreadsheet/typed_input.h"
 #include "gridkit/host/spreadsheet/worksheet.h"
 #include "gridkit/host_export.h"
@@ -24,6 +25,7 @@ struct GRIDKIT_HOST_EXPORT SheetContext {
   const RegionalSettings* regional = nullptr;
   StyleTable* styles = nullptr;
   OperationLog* log = nullptr;
+  const TextMeasure* measure = nullptr;  // none or empty: estimated
 };
 
 // One cell as a reader sees it.
@@ -69,7 +71,8 @@ class GRIDKIT_HOST_EXPORT WorksheetModel : public Worksheet {
   uint32_t ColumnStyleId(int32_t col) const;
   const CellStyle& ColumnStyle(int32_t col) const;
   int32_t StyledColumnCount() const { return static_cast<int32_t>(columnStyles_.size()); }
-  // A width fitted by AutoFit, in characters.
+  // A width fitted by AutoFit, in characters of the default font's widest
+  // digit: the widest text the column displays, in its cell's font.
   std::optional<double> ColumnWidth(int32_t col) const;
   const StyleTable& Styles() const { return *context_.styles; }
 
@@ -102,6 +105,8 @@ class GRIDKIT_HOST_EXPORT WorksheetModel : public Worksheet {
   void StoreInput(StoredCell& cell, const TypedInput& input, std::string_view text);
   // Text assigned to FormulaR1C1 or Value, taken as typed input.
   void StoreTypedText(const CellArea& area, std::string_view text, std::string_view property);
+  double TextWidth(std::string_view text, const CellStyle& font) const;
+  bool InWideMerge(int32_t row, int32_t col) const;
   bool Logging() const { return context_.log->Enabled(); }
   void Log(const CellArea& area, std::string_view what);
 

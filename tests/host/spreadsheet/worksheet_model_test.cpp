@@ -39,7 +39,7 @@ class WorksheetModelTest : public ::testing::Test {
     return texts;
   }
 
-  SpreadsheetModelFactory factory_{SpreadsheetModelOptions{RegionalSettings::Default(), true}};
+  SpreadsheetModelFactory factory_{SpreadsheetModelOptions::Logging()};
   std::shared_ptr<ApplicationModel> app_;
   Worksheet* sheet_;
 };

@@ -1,0 +1,77 @@
+#include "gridkit/export/list_view_walk.h"
+
+#include "gridkit/export/alignment_codes.h"
+#include "gridkit/export/typed_cell_write.h"
+#include "gridkit/host/spreadsheet/cell_area.h"
+
+namespace gridkit::sheet {
+
+namespace {
+
+bool IsVisible(host::ListColumnHeader& header) {
+  return header.Width() > kHiddenColumnTwips;
+}
+
+void WriteHeaderRow(host::ListView& list, WorkbookFrame& frame) {
+  frame.columnCode = kFirstColumnCode;
+  const int32_t count = list.ColumnHeaders().Count();
+  for (int32_t k = 1; k <= count; ++k) {
+    if (PastLastColumn(frame.columnCode)) {
+      frame.columnsCut = true;
+      break;
+    }
+    frame.Step([&] {
+      host::ListColumnHeader& header = list.ColumnHeaders().Item(k);
+      if (!IsVisible(header)) return;
+      frame.AlignWholeColumn(frame.columnCode, ListAlignment(header.Alignment()));
+      host::Range cell = frame.CellAt(frame.columnCode, frame.sheetRow);
+      cell.Font().setBold(true);
+      cell.setFormulaR1C1(header.Text());
+      ++frame.columnCode;
+    });
+  }
+  ++frame.sheetRow;
+}
+
+void WriteItem(host::ListView& list, WorkbookFrame& frame, int32_t index) {
+  host::ListItem* item = nullptr;
+  frame.Step([&] {
+    item = &list.ListItems().Item(index);
+    item->setSelected(true);
+    item->EnsureVisible();
+  });
+  frame.columnCode = kFirstColumnCode;
+  const int32_t count = list.ColumnHeaders().Count();
+  for (int32_t k = 1; k <= count; ++k) {
+    if (PastLastColumn(frame.columnCode)) {
+      frame.columnsCut = true;
+      break;
+    }
+    frame.Step([&] {
+      if (!IsVisible(list.ColumnHeaders().Item(k))) return;
+      if (item == nullptr) item = &list.ListItems().Item(index);
+      host::Range cell = frame.CellAt(frame.columnCode, frame.sheetRow);
+      cell.Font().setBold(item->Bold());
+      WriteTypedCell(cell, k == 1 ? item->Text() : item->SubItems(k - 1), frame.Regional());
+      ++frame.columnCode;
+    });
+  }
+  ++frame.sheetRow;
+}
+
+}  // namespace
+
+void WalkListView(host::ListView& list, WorkbookFrame& frame) {
+  WriteHeaderRow(list, frame);
+  const int32_t items = list.ListItems().Count();
+  for (int32_t i = 1; i <= items; ++i) {
+    if (frame.sheetRow > host::kLastSheetRow) {
+      frame.rowsCut = true;
+      break;
+    }
+    WriteItem(list, frame, i);
+  }
+  frame.ReportCuts(static_cast<int64_t>(items) + 1, list.ColumnHeaders().Count());
+}
+
+}  // namespace gridkit::sheet

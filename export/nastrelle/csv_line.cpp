@@ -1,0 +1,18 @@
+#include "gridkit/export/nastrelle/csv_line.h"
+
+namespace gridkit::csv {
+
+void AppendField(std::string& line, std::string_view field) {
+  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    line.append(field);
+    return;
+  }
+  line.push_back('"');
+  for (char c : field) {
+    if (c == '"') line.push_back('"');
+    line.push_back(c);
+  }
+  line.push_back('"');
+}
+
+}  // namespace gridkit::csv

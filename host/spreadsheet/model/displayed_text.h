@@ -1,0 +1,20 @@
+#pragma once
+// The text a cell shows in its number format, as a spreadsheet displays it:
+// grouped and fixed-decimal numbers, percentages, scientific numbers, dates
+// and times in the format's pattern, TRUE and FALSE, texts as they stand.
+// General numbers show their plain text form.
+
+#include <string>
+#include <string_view>
+
+#include "gridkit/host/regional/regional_settings.h"
+#include "gridkit/host/spreadsheet/typed_input.h"
+#include "gridkit/host_export.h"
+
+namespace gridkit::host {
+
+GRIDKIT_HOST_EXPORT std::string DisplayedText(CellKind kind, double number, std::string_view text,
+                                              std::string_view numberFormat,
+                                              const RegionalSettings& regional);
+
+}  // namespace gridkit::host

@@ -1,0 +1,14 @@
+#pragma once
+// The spreadsheet's text measure in real fonts: a cell's text drawn in its
+// font at 96 dots per inch, as the spreadsheet lays out a column. Calibri,
+// the default font of a workbook, resolves to its metric-compatible Carlito.
+// It needs a Qt GUI session while it measures.
+
+#include "gridkit/host/spreadsheet/model/text_measure.h"
+#include "gridkit/platform_qt_export.h"
+
+namespace gridkit::platform {
+
+GRIDKIT_PLATFORM_QT_EXPORT host::TextMeasure CellTextMeasure();
+
+}  // namespace gridkit::platform
