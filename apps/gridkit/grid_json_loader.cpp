@@ -8,53 +8,28 @@
 #include <stdexcept>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "cli_errors.h"
-#include "gridkit/host/text/json_nesting.h"
-#include "input_file.h"
 #include "input_limits.h"
+#include "json_checks.h"
 
 namespace gridkit::cli {
 
 namespace {
-
-using nlohmann::json;
 
 constexpr std::array<std::string_view, 11> kGridKeys{
     "rows",     "cols",     "fixedRows", "cells", "colWidth", "colAlignment",
     "mergeRow", "mergeCol", "cellStyle", "font",  "foreColor"};
 constexpr std::array<std::string_view, 6> kCellStyleKeys{"row",    "col",       "bold",
                                                          "italic", "foreColor", "backColor"};
-constexpr std::array<std::string_view, 2> kFontKeys{"name", "size"};
-
-std::string Indexed(const std::string& where, size_t index) {
-  return where + "[" + std::to_string(index) + "]";
-}
-
-// What a message says was found: numbers, true, false and null as they are,
-// texts, arrays and objects by their kind only (a value may be megabytes).
-std::string Found(const json& value) {
-  switch (value.type()) {
-    case json::value_t::object:
-      return "an object";
-    case json::value_t::array:
-      return "an array";
-    case json::value_t::string:
-      return "a text";
-    default:
-      return value.dump();
-  }
-}
 
 // Reads one grid description, naming the file and the place of the first
 // thing that is wrong.
-class GridJsonReader {
+class GridJsonReader : public JsonChecks {
  public:
-  explicit GridJsonReader(std::string path) : path_(std::move(path)) {}
+  using JsonChecks::JsonChecks;
 
   host::FlexGridModel Read(const json& doc) const {
-    if (!doc.is_object()) Fail("the grid description must be a JSON object");
+    CheckObject(doc, "the grid description");
     CheckKeys(doc, kGridKeys, "the grid description");
 
     const json* cells = Find(doc, "cells");
@@ -72,9 +47,9 @@ class GridJsonReader {
 
     const int32_t rows = Count(doc, "rows", cellRows);
     const int32_t cols = Count(doc, "cols", cellCols);
-    CheckGridRows(rows, path_);
-    CheckGridCols(cols, path_);
-    CheckGridCells(rows, cols, path_);
+    CheckGridRows(rows, Name());
+    CheckGridCols(cols, Name());
+    CheckGridCells(rows, cols, Name());
     if (cellRows > static_cast<size_t>(rows)) {
       Fail("cells has " + std::to_string(cellRows) + " rows, more than rows (" +
            std::to_string(rows) + ")");
@@ -98,68 +73,9 @@ class GridJsonReader {
     ReadFlags(doc, "mergeRow", rows, "rows", [&](int32_t r, bool v) { grid.setMergeRow(r, v); });
     ReadFlags(doc, "mergeCol", cols, "cols", [&](int32_t c, bool v) { grid.setMergeCol(c, v); });
     if (const json* styles = Find(doc, "cellStyle")) ReadCellStyles(*styles, grid);
-    if (const json* font = Find(doc, "font")) ReadFont(*font, grid);
+    if (const json* font = Find(doc, "font")) grid.setFont(Font(*font, grid.Font()));
     if (const json* color = Find(doc, "foreColor")) grid.setForeColor(Color(*color, "foreColor"));
     return grid;
-  }
-
-  [[noreturn]] void Fail(const std::string& message) const {
-    throw InputError(path_ + ": " + message);
-  }
-
- private:
-  static const json* Find(const json& object, std::string_view key) {
-    const auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-  }
-
-  // A misspelt key would otherwise be ignored without a word.
-  template <size_t N>
-  void CheckKeys(const json& object, const std::array<std::string_view, N>& known,
-                 const std::string& where) const {
-    for (const auto& item : object.items()) {
-      if (std::find(known.begin(), known.end(), item.key()) == known.end()) {
-        Fail("unknown key \"" + item.key() + "\" in " + where);
-      }
-    }
-  }
-
-  int32_t Integer(const json& value, const std::string& where, int64_t low, int64_t high) const {
-    const std::string range =
-        "an integer from " + std::to_string(low) + " to " + std::to_string(high);
-    if (!value.is_number_integer()) Fail(where + " must be " + range);
-    if (value.is_number_unsigned() ? value.get<uint64_t>() > static_cast<uint64_t>(high)
-                                   : value.get<int64_t>() < low || value.get<int64_t>() > high) {
-      Fail(where + " must be " + range + ", not " + Found(value));
-    }
-    return static_cast<int32_t>(value.get<int64_t>());
-  }
-
-  int32_t Count(const json& doc, std::string_view key, size_t fallback) const {
-    const json* value = Find(doc, key);
-    if (value == nullptr) return static_cast<int32_t>(fallback);
-    return NonNegative(*value, std::string(key));
-  }
-
-  int32_t NonNegative(const json& value, const std::string& where) const {
-    const bool fits = value.is_number_unsigned()
-                          ? value.get<uint64_t>() <= std::numeric_limits<int32_t>::max()
-                          : value.is_number_integer() && value.get<int64_t>() >= 0;
-    if (!fits) Fail(where + " must be a non-negative integer, not " + Found(value));
-    return static_cast<int32_t>(value.get<int64_t>());
-  }
-
-  uint32_t Color(const json& value, const std::string& where) const {
-    if (!value.is_number_unsigned() || value.get<uint64_t>() > 0xFFFFFFFFu) {
-      Fail(where + " must be a colour, an integer from 0 to 4294967295 (0xBBGGRR), not " +
-           Found(value));
-    }
-    return static_cast<uint32_t>(value.get<uint64_t>());
-  }
-
-  bool Flag(const json& value, const std::string& where) const {
-    if (!value.is_boolean()) Fail(where + " must be true or false, not " + Found(value));
-    return value.get<bool>();
   }
 
   host::FlexGridModel MakeGrid(int32_t rows, int32_t cols, int32_t fixedRows) const {
@@ -176,12 +92,8 @@ class GridJsonReader {
     for (size_t r = 0; r < cells.size(); ++r) {
       const json& row = cells[r];
       for (size_t c = 0; c < row.size(); ++c) {
-        const json& text = row[c];
-        if (!text.is_string()) {
-          Fail(Indexed(Indexed("cells", r), c) + " must be a text in quotes, not " + Found(text));
-        }
         grid.CellAt(static_cast<int32_t>(r), static_cast<int32_t>(c)).text =
-            text.get<std::string>();
+            Text(row[c], Indexed(Indexed("cells", r), c));
       }
     }
   }
@@ -243,62 +155,18 @@ class GridJsonReader {
         cell.backColor = Color(*v, where + ".backColor");
     }
   }
-
-  void ReadFont(const json& font, host::FlexGridModel& grid) const {
-    if (!font.is_object()) Fail("font must be an object with name and size");
-    CheckKeys(font, kFontKeys, "font");
-    host::StdFont result = grid.Font();
-    if (const json* name = Find(font, "name")) {
-      if (!name->is_string() || name->get<std::string>().empty()) {
-        Fail("font.name must be a font name in quotes, not " + Found(*name));
-      }
-      result.Name = name->get<std::string>();
-    }
-    if (const json* size = Find(font, "size")) {
-      if (!size->is_number() || !(size->get<double>() > 0) || size->get<double>() > 409) {
-        Fail("font.size must be a number of points above 0 and up to 409, not " + Found(*size));
-      }
-      result.Size = size->get<double>();
-    }
-    grid.setFont(result);
-  }
-
-  std::string path_;
 };
-
-// The parser's own message, without its "[json.exception...] " prefix.
-std::string ParseMessage(const json::parse_error& error) {
-  std::string_view message = error.what();
-  if (const size_t end = message.find("] "); message.starts_with("[") && end != message.npos) {
-    message.remove_prefix(end + 2);
-  }
-  return std::string(message);
-}
 
 }  // namespace
 
 host::FlexGridModel LoadGridJson(const std::string& path) {
-  std::ifstream input = OpenInputFile(path);
-  const std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
-  CheckReadCompleted(input, path);
-  return ReadGridJson(text, path);
+  const GridJsonReader reader(path);
+  return reader.Read(reader.ParseFile(path));
 }
 
 host::FlexGridModel ReadGridJson(std::string_view text, const std::string& name) {
   const GridJsonReader reader(name);
-  if (host::JsonNestingDepth(text) > host::kMostJsonNesting) {
-    reader.Fail("arrays and objects nest deeper than " + std::to_string(host::kMostJsonNesting) +
-                " levels");
-  }
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& error) {
-    reader.Fail("not valid JSON: " + ParseMessage(error));
-  } catch (const json::out_of_range&) {
-    reader.Fail("holds a number beyond the range of a double");
-  }
-  return reader.Read(doc);
+  return reader.Read(reader.Parse(text));
 }
 
 }  // namespace gridkit::cli

@@ -23,6 +23,33 @@ void WarnOfInvalidText(const host::FlexGridModel& grid, const std::string& sourc
   }
 }
 
+void WarnOfInvalidText(const host::DataGridModel& grid, const std::string& source,
+                       std::ostream& err) {
+  for (const host::DataGridColumnInfo& column : grid.ColumnInfos()) {
+    if (!host::IsValidText(column.caption)) return Warn(source, err);
+  }
+  for (const auto& record : grid.Records()) {
+    for (const std::string& text : record) {
+      if (!host::IsValidText(text)) return Warn(source, err);
+    }
+  }
+}
+
+void WarnOfInvalidText(host::ListView& list, const std::string& source, std::ostream& err) {
+  host::ListColumnHeaders& headers = list.ColumnHeaders();
+  for (int32_t k = 1; k <= headers.Count(); ++k) {
+    if (!host::IsValidText(headers.Item(k).Text())) return Warn(source, err);
+  }
+  host::ListItems& items = list.ListItems();
+  for (int32_t i = 1; i <= items.Count(); ++i) {
+    host::ListItem& item = items.Item(i);
+    if (!host::IsValidText(item.Text())) return Warn(source, err);
+    for (int32_t k = 1; k < headers.Count(); ++k) {
+      if (!host::IsValidText(item.SubItems(k))) return Warn(source, err);
+    }
+  }
+}
+
 void WarnOfInvalidText(std::string_view text, const std::string& source, std::ostream& err) {
   if (!host::IsValidText(text)) Warn(source, err);
 }

@@ -1,7 +1,10 @@
 #include "lent_grid.h"
 
+#include <QTableView>
 #include <QTableWidget>
+#include <QTreeWidget>
 
+#include "gridkit/platform/qtwidgets/item_view_fill.h"
 #include "gridkit/platform/qtwidgets/table_widget_fill.h"
 #include "gridkit/platform/qtwidgets/widget_session.h"
 
@@ -16,6 +19,30 @@ void WithLentGrid(Toolkit toolkit, host::FlexGridModel& grid,
   const qt::WidgetSession session;
   QTableWidget table;
   const auto lent = qt::ShowInTableWidget(grid, table);
+  job(*lent);
+}
+
+void WithLentDataGrid(Toolkit toolkit, host::DataGridModel& grid,
+                      const std::function<void(host::DataGrid&)>& job) {
+  if (toolkit == Toolkit::Headless) {
+    job(grid);
+    return;
+  }
+  const qt::WidgetSession session;
+  QTableView view;
+  const auto lent = qt::ShowInTableView(grid, view);
+  job(*lent);
+}
+
+void WithLentListView(Toolkit toolkit, host::ListViewModel& list,
+                      const std::function<void(host::ListView&)>& job) {
+  if (toolkit == Toolkit::Headless) {
+    job(list);
+    return;
+  }
+  const qt::WidgetSession session;
+  QTreeWidget tree;
+  const auto lent = qt::ShowInTreeWidget(list, tree);
   job(*lent);
 }
 

@@ -1,5 +1,6 @@
 // gridkit: the command-line host of the kit. It loads a grid, lends it to a
-// component and runs one job (an export, a printed report), lists the
+// component and runs one job (an export, a CSV file, a sheet fill, a printed
+// report), lists the
 // printers, or plays keys to a control on a form.
 
 #include <unistd.h>
@@ -13,8 +14,10 @@
 #include <vector>
 
 #include "cli_errors.h"
+#include "csv_command.h"
 #include "demo_command.h"
 #include "excel_command.h"
+#include "fill_command.h"
 #include "gridkit/host/file/work_file.h"
 #include "keys_command.h"
 #include "lookup_command.h"
@@ -31,6 +34,8 @@ int Dispatch(const std::vector<std::string>& args) {
   const std::string& command = args.front();
   const std::span<const std::string> rest(args.begin() + 1, args.end());
   if (command == "excel") return RunExcelCommand(rest, std::cout, std::cerr);
+  if (command == "csv") return RunCsvCommand(rest, std::cout, std::cerr);
+  if (command == "fill") return RunFillCommand(rest, std::cout, std::cerr);
   if (command == "demo") return RunDemoCommand(rest, std::cout, std::cerr);
   if (command == "keys") return RunKeysCommand(rest, std::cout, std::cerr);
   if (command == "lookup") return RunLookupCommand(rest, std::cout, std::cerr);

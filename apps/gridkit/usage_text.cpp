@@ -7,6 +7,16 @@ std::string UsageText() {
   gridkit excel (--grid FILE.json | --csv FILE.csv | --sqlite DB --query SQL)
                 [--encoding latin1|cp1252|utf-16] [--head1 TEXT] [--head2 TEXT]
                 [--locale NAME] [--toolkit headless|qt] --out FILE.xlsx
+  gridkit excel (--datagrid FILE.json | --listview FILE.json
+                 | --sqlite DB --query SQL --as datagrid|listview) [--visible-rows N]
+                [--head1 TEXT] [--head2 TEXT] [--locale NAME] [--toolkit headless|qt]
+                --out FILE.xlsx
+  gridkit csv (--grid FILE.json | --csv FILE.csv | --sqlite DB --query SQL)
+              [--encoding latin1|cp1252|utf-16] [--head1 TEXT] [--head2 TEXT]
+              [--out-dir DIR] [--open] [--locale NAME] [--toolkit headless|qt]
+  gridkit fill (--grid FILE.json | --csv FILE.csv | --sqlite DB --query SQL)
+               [--encoding latin1|cp1252|utf-16] [--locale NAME] [--toolkit headless|qt]
+               --out FILE.xlsx
   gridkit print (--grid FILE.json | --csv FILE.csv | --sqlite DB --query SQL)
                 [--encoding latin1|cp1252|utf-16] --printer NAME [--pdf FILE.pdf] [--landscape ask|yes|no|cancel]
                 [--host-w-width TWIPS] [--locale NAME] [--toolkit headless|qt] [report options]
@@ -35,6 +45,25 @@ excel   exports a flexible grid to a workbook, as a host's ExcelPosting would:
           --toolkit qt          lends the grid as a real QTableWidget
                                 (offscreen without a display) instead of the
                                 in-memory grid (headless, the default)
+        or a data-bound grid or a report-style list view:
+          --datagrid FILE.json  a JSON data grid description (see the README)
+          --listview FILE.json  a JSON list view description
+          --sqlite DB --query SQL --as datagrid|listview
+                                an SQLite query; its field names are the
+                                captions, every column 1440 twips and left
+          --visible-rows N      the data grid's window of rows [20]
+          --toolkit qt          lends a QTableView over an item model or a
+                                QTreeWidget
+csv     writes a flexible grid, loaded as for excel, to DIR/FlexGrid.Csv under
+        the headings and prints the file's path; fields holding a comma, a
+        quote or a line break are quoted:
+          --out-dir DIR         the folder [the nastrelle library's own]
+          --open                opens the file in the spreadsheet, which saves
+                                it as DIR/FlexGrid.xlsx; prints that path too
+fill    copies every cell of a flexible grid, loaded as for excel, into
+        Sheet1 of a new workbook, the first row bold and columns C, D, E and
+        G fitted to their texts, saved as --out; a failure prints
+        "gridkit: Error N - description" (exit status 1)
 print   prints a flexible grid, loaded as for excel, as a paginated report:
           --printer NAME        a name that gridkit printers lists
           --pdf FILE.pdf        the file of the built-in printer PDF (required

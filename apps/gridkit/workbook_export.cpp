@@ -1,19 +1,25 @@
 #include "workbook_export.h"
 
-#include "gridkit/export/excel_posting.h"
 #include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
 #include "gridkit/platform/xlsx/xlsx_save.h"
 
 namespace gridkit::cli {
 
-void ExportGridToWorkbook(host::FlexGrid& grid, const WorkbookExport& request,
-                          StderrMessageBox& messages) {
+void ExportToWorkbook(const WorkbookExport& request, StderrMessageBox& messages,
+                      const std::function<void(sheet::ExcelPosting&)>& job) {
   host::SpreadsheetModelOptions options;
   options.regional = request.regional;
   host::SpreadsheetModelFactory spreadsheet(options, platform::SaveOnShow(request.outPath));
   sheet::ExcelPosting posting(spreadsheet.Factory(), messages, request.regional);
-  posting.setArgFG(&grid);
-  posting.FlexGridToExcel(request.head1, request.head2);
+  job(posting);
+}
+
+void ExportGridToWorkbook(host::FlexGrid& grid, const WorkbookExport& request,
+                          StderrMessageBox& messages) {
+  ExportToWorkbook(request, messages, [&](sheet::ExcelPosting& posting) {
+    posting.setArgFG(&grid);
+    posting.FlexGridToExcel(request.head1, request.head2);
+  });
 }
 
 }  // namespace gridkit::cli

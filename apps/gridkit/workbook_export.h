@@ -1,9 +1,11 @@
 #pragma once
-// One export of a flexible grid to a workbook file: ExcelPosting on the
-// in-process spreadsheet, saved as .xlsx when it is made visible.
+// One export of a grid to a workbook file: ExcelPosting on the in-process
+// spreadsheet, saved as .xlsx when it is made visible.
 
+#include <functional>
 #include <string>
 
+#include "gridkit/export/excel_posting.h"
 #include "gridkit/host/grid/flex_grid.h"
 #include "gridkit/host/regional/regional_settings.h"
 #include "stderr_message_box.h"
@@ -17,7 +19,12 @@ struct WorkbookExport {
   std::string outPath;
 };
 
-// Runs FlexGridToExcel; its message boxes go to messages.
+// Runs the job (one of ExcelPosting's exports, its grid set) with the
+// request's headings; its message boxes go to messages.
+void ExportToWorkbook(const WorkbookExport& request, StderrMessageBox& messages,
+                      const std::function<void(sheet::ExcelPosting&)>& job);
+
+// FlexGridToExcel of the grid.
 void ExportGridToWorkbook(host::FlexGrid& grid, const WorkbookExport& request,
                           StderrMessageBox& messages);
 
