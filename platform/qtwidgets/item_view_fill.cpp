@@ -20,17 +20,14 @@ void UseTextColour(QWidget& widget, uint32_t foreColor) {
   widget.setPalette(colours);
 }
 
-// A column too narrow to show is hidden, as its width reads back.
-void SetColumnWidth(QTableView& view, int column, int32_t twips) {
+// A column narrower than the header lets a section be is hidden, as a
+// host hides a column it does not show.
+template <class View>
+void SetColumnWidth(View& view, QHeaderView& header, int column, int32_t twips) {
   const int pixels = TwipsToPixels(twips, view.logicalDpiX());
-  view.setColumnHidden(column, pixels <= 0);
-  if (pixels > 0) view.setColumnWidth(column, pixels);
-}
-
-void SetColumnWidth(QTreeWidget& tree, int column, int32_t twips) {
-  const int pixels = TwipsToPixels(twips, tree.logicalDpiX());
-  tree.setColumnHidden(column, pixels <= 0);
-  if (pixels > 0) tree.setColumnWidth(column, pixels);
+  const bool hidden = pixels < header.minimumSectionSize();
+  view.setColumnHidden(column, hidden);
+  if (!hidden) view.setColumnWidth(column, pixels);
 }
 
 void Colour(QTreeWidgetItem& item, int column, bool bold, uint32_t foreColor) {
@@ -72,7 +69,7 @@ std::unique_ptr<TableViewDataGrid> ShowInTableView(const host::DataGridModel& gr
   UseTextColour(view, grid.ForeColor());
   view.horizontalHeader()->setVisible(grid.ColumnHeaders());
   for (int c = 0; c < columns; ++c)
-    SetColumnWidth(view, c, infos[static_cast<size_t>(c)].width);
+    SetColumnWidth(view, *view.horizontalHeader(), c, infos[static_cast<size_t>(c)].width);
 
   // Room for the window's rows whole, under the column header.
   const int rowHeight = view.verticalHeader()->defaultSectionSize();
@@ -114,7 +111,7 @@ std::unique_ptr<TreeWidgetListView> ShowInTreeWidget(host::ListView& list, QTree
   }
   tree.addTopLevelItems(made);
   for (int k = 1; k <= columns; ++k)
-    SetColumnWidth(tree, k - 1, headers.Item(k).Width());
+    SetColumnWidth(tree, *tree.header(), k - 1, headers.Item(k).Width());
   return std::make_unique<TreeWidgetListView>(&tree);
 }
 

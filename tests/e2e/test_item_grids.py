@@ -29,7 +29,7 @@ class DataGridWorkbook(cli.CliTestCase):
         self.assertEqual(tea[4], datetime.datetime(2004, 3, 5))
         self.assertEqual((ws["C5"].number_format, ws["D5"].number_format, ws["E5"].number_format),
                          ("#,##0", "#,##0.00", "d-MM-yyyy"))
-        self.assertEqual(ws["E6"].value, datetime.datetime(1899, 12, 30))
+        self.assertEqual(ws["E6"].value, datetime.time(12, 30))  # a time stays a time
         self.assertEqual(ws["D6"].value, 1250)  # grouped: typed by the sheet, no export format
         self.assertEqual(ws["C7"].value, "007")
         self.assertEqual(ws["D8"].number_format, "General")  # 12.5000
@@ -75,8 +75,8 @@ class ListViewWorkbook(cli.CliTestCase):
         self.assertEqual(cli.row_values(ws, 6), ["Cocoa", "007", None])
         self.assertEqual((ws["A1"].font.sz, cli.merged(ws)), (13, ["A1:C1"]))
         # The list view's font without a colour of its own.
-        self.assertEqual((ws["A4"].font.name, ws["A4"].font.sz, cli.rgb(ws["A4"].font)),
-                         ("Verdana", 10, None))
+        self.assertEqual((ws["A4"].font.name, ws["A4"].font.sz), ("Verdana", 10))
+        self.assertNotEqual(ws["A4"].font.color.type, "rgb")
         self.assertEqual([ws.cell(4, c).alignment.horizontal for c in range(1, 4)],
                          ["left", "right", "center"])
 
