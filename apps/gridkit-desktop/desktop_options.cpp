@@ -65,9 +65,13 @@ entry form (a quantity in the number box Number, a product code and a unit
 price in the typed entry box mcontrol, a discount in the decimal box
 Gorlunde and a weight in the split number box GenNumber), and the buttons
 "Export to spreadsheet" (the workbook opens in the desktop's spreadsheet
-application) and "Print" (on the printer chosen beside it; the PDF printer's
-report opens in the desktop's viewer), with the progress bar Mirvalo beside
-them following the rows they read, and "Pick a customer…" (the lookup's
+application), "Save as CSV" (FlexGrid.Csv in the output folder, opened as a
+workbook), "Fill a sheet" (every cell into Sheet1 of a new workbook) and
+"Print" (on the printer chosen beside it; the PDF printer's report opens in
+the desktop's viewer), with the progress bar Mirvalo beside them following
+the rows they read; the database's customers in a QTableView (a data-bound
+grid, "Export the data grid") and its sales by product in a QTreeWidget (a
+list view, "Export the list"); and "Pick a customer…" (the lookup's
 pick-list over the database's customers; the code and name picked show in
 the status bar).
 

@@ -12,8 +12,11 @@
 #include <QVBoxLayout>
 
 #include "gridkit/export/excel_posting.h"
+#include "gridkit/export/nastrelle/flex_grid_to_csv_posting.h"
+#include "gridkit/export/ostravin/cls_ostravin.h"
 #include "gridkit/host/error.h"
 #include "gridkit/host/file/new_file_path.h"
+#include "gridkit/host/message/run_time_error.h"
 #include "gridkit/host/text/number_text.h"
 #include "gridkit/lookup/class1.h"
 #include "gridkit/platform/qt/qt_printers.h"
@@ -21,6 +24,7 @@
 #include "gridkit/platform/qt/sql_record_set.h"
 #include "gridkit/platform/qt/system_clock.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
+#include "gridkit/platform/qtwidgets/qt_screen.h"
 #include "gridkit/platform/qtwidgets/table_widget_fill.h"
 #include "gridkit/print/caldrino.h"
 #include "progress_grid.h"
@@ -51,6 +55,11 @@ DesktopWindow::DesktopWindow(const host::FlexGridModel& grid, const std::string&
   pages_->addTab(GridPage(grid), "Flexible grid");
   entryPage_ = new EntryPage(pages_);
   pages_->addTab(entryPage_, "Entry form");
+  itemPages_ = std::make_unique<ItemPages>(customers_);
+  pages_->addTab(itemPages_->DataGridPage("Export the data grid", [this] { ExportDataGrid(); }),
+                 "Data grid");
+  pages_->addTab(itemPages_->ListViewPage("Export the list", [this] { ExportListView(); }),
+                 "List view");
   layout->addWidget(pages_, 1);
   layout->addWidget(ButtonRow(central));
   setCentralWidget(central);
@@ -95,6 +104,12 @@ QWidget* DesktopWindow::ButtonRow(QWidget* parent) {
   auto* exportButton = new QPushButton("Export to spreadsheet", row);
   connect(exportButton, &QPushButton::clicked, this, [this] { ExportToSpreadsheet(); });
   layout->addWidget(exportButton);
+  auto* csvButton = new QPushButton("Save as CSV", row);
+  connect(csvButton, &QPushButton::clicked, this, [this] { SaveAsCsv(); });
+  layout->addWidget(csvButton);
+  auto* fillButton = new QPushButton("Fill a sheet", row);
+  connect(fillButton, &QPushButton::clicked, this, [this] { FillSheet(); });
+  layout->addWidget(fillButton);
   auto* printButton = new QPushButton("Print", row);
   connect(printButton, &QPushButton::clicked, this, [this] { Print(); });
   layout->addWidget(printButton);
@@ -168,11 +183,64 @@ void DesktopWindow::ExportToSpreadsheet() {
     posting.setArgFG(&grid);
     posting.FlexGridToExcel("Sales by region", "December 2026");
   });
+  ReportWorkbook(before);
+}
+
+void DesktopWindow::ReportWorkbook(size_t before) {
   if (spreadsheet_.Opened().size() > before) {
     statusBar()->showMessage("Workbook " + qt::ToQString(spreadsheet_.Opened().back()));
   } else {
     statusBar()->showMessage("The export did not finish");
   }
+}
+
+void DesktopWindow::ExportDataGrid() {
+  const size_t before = spreadsheet_.Opened().size();
+  sheet::ExcelPosting posting(spreadsheet_.Factory(), messages_,
+                              platform::RegionalSettingsForLocale({}));
+  posting.setArgDG(&itemPages_->Customers());
+  posting.DataGridToExcel("Customers");
+  ReportWorkbook(before);
+}
+
+void DesktopWindow::ExportListView() {
+  const size_t before = spreadsheet_.Opened().size();
+  sheet::ExcelPosting posting(spreadsheet_.Factory(), messages_,
+                              platform::RegionalSettingsForLocale({}));
+  posting.setArgLV(&itemPages_->Sales());
+  posting.ListViewToExcel("Sales by product", "December 2026");
+  ReportWorkbook(before);
+}
+
+void DesktopWindow::SaveAsCsv() {
+  const size_t before = spreadsheet_.Opened().size();
+  csv::FlexGridToCsvPosting posting(spreadsheet_.Factory(), messages_);
+  // The kit's own folder is seldom writable on a desktop: the output folder.
+  posting.setOutputFolder(output_);
+  WithProgress([&](host::FlexGrid& grid) {
+    posting.setArgFG(&grid);
+    posting.FlexGridToCsv("Sales by region", "December 2026");
+  });
+  if (spreadsheet_.Opened().size() > before) {
+    statusBar()->showMessage("CSV file " + qt::ToQString(posting.FilePath()) + ", workbook " +
+                             qt::ToQString(spreadsheet_.Opened().back()));
+  } else {
+    statusBar()->showMessage("The CSV file was not written");
+  }
+}
+
+void DesktopWindow::FillSheet() {
+  const size_t before = spreadsheet_.Opened().size();
+  qt::QtScreen screen;
+  sheet::ClsOstravin fill(spreadsheet_.Factory(), screen);
+  try {
+    WithProgress([&](host::FlexGrid& grid) { fill.UpdateGridToExcel(&grid); });
+  } catch (const host::Error& error) {
+    // The fill traps nothing: the host tells the user.
+    messages_.Show(host::RunTimeErrorText(error), host::MsgButtons::OKOnly, host::MsgIcon::Critical,
+                   "gridkit desktop");
+  }
+  ReportWorkbook(before);
 }
 
 void DesktopWindow::Print() {

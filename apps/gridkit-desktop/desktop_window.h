@@ -1,10 +1,11 @@
 #pragma once
 // gridkit-desktop's main window: the grid in a QTableWidget lent to the
-// exporter and the report printer, an amount field (Feskadel) with its
-// value beside it, an entry form (Number, mcontrol, Gorlunde, GenNumber),
-// the buttons that run the components with a Mirvalo showing their progress, and a customer picked
-// from the database's customers through the lookup. Pages for the kit's other grids and controls
-// join the tabs as they come.
+// exporter, the CSV writer, the sheet fill and the report printer, an amount
+// field (Feskadel) with its value beside it, an entry form (Number, mcontrol,
+// Gorlunde, GenNumber), the database's customers as a data-bound grid and its
+// sales as a list view, each exported by a button of its page, the buttons
+// that run the components with a Mirvalo showing their progress, and a
+// customer picked from the database's customers through the lookup.
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -26,6 +27,7 @@
 #include "gridkit/platform/qtwidgets/table_widget_flex_grid.h"
 #include "gridkit/platform/qtwidgets/widget_host_form.h"
 #include "gridkit/progress/mirvalo.h"
+#include "item_pages.h"
 
 namespace gridkit::desktop {
 
@@ -39,6 +41,12 @@ class DesktopWindow : public QMainWindow {
   ~DesktopWindow() override;
 
   void ExportToSpreadsheet();
+  void ExportDataGrid();
+  void ExportListView();
+  // FlexGrid.Csv in the output folder, opened as a workbook.
+  void SaveAsCsv();
+  // Every cell of the grid into Sheet1 of a new workbook.
+  void FillSheet();
   void Print();
   // The lookup over the customers; the answer goes to the status bar.
   void PickCustomer();
@@ -61,6 +69,9 @@ class DesktopWindow : public QMainWindow {
  private:
   QWidget* GridPage(const host::FlexGridModel& grid);
   QWidget* ButtonRow(QWidget* parent);
+  // The status bar names the workbook opened since before, or says the job
+  // did not finish.
+  void ReportWorkbook(size_t before);
   void ShowAmountValue();
   // Runs a component on the grid, with the bar following the rows it reads.
   void WithProgress(const std::function<void(host::FlexGrid&)>& job);
@@ -78,6 +89,7 @@ class DesktopWindow : public QMainWindow {
   QLabel* amountValue_ = nullptr;
   qt::DesktopSpreadsheet spreadsheet_;
   std::unique_ptr<qt::WidgetHostForm> hostForm_;
+  std::unique_ptr<ItemPages> itemPages_;
   std::string customers_;
   qt::QtWindowToolkit lookupToolkit_;
 };

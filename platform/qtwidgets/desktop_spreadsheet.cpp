@@ -6,6 +6,7 @@
 
 #include "gridkit/host/error.h"
 #include "gridkit/host/file/new_file_path.h"
+#include "gridkit/platform/qt/cell_text_measure.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "gridkit/platform/xlsx/xlsx_save.h"
 
@@ -16,7 +17,14 @@ DesktopSpreadsheet::DesktopSpreadsheet(std::string folder)
       opener_([](const std::string& path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
       }),
-      factory_({}, [this](host::ApplicationModel& application) { Show(application); }) {}
+      factory_(Options(), [this](host::ApplicationModel& application) { Show(application); }) {}
+
+host::SpreadsheetModelOptions DesktopSpreadsheet::Options() {
+  host::SpreadsheetModelOptions options;
+  // Columns fit to their texts in the desktop's real fonts.
+  options.measure = platform::CellTextMeasure();
+  return options;
+}
 
 void DesktopSpreadsheet::Show(host::ApplicationModel& application) {
   if (application.BookCount() == 0) throw host::Error::Standard(host::err::kObjectNotSet);

@@ -31,6 +31,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT DesktopSpreadsheet {
   const std::vector<std::string>& Opened() const { return opened_; }
 
  private:
+  static host::SpreadsheetModelOptions Options();
   void Show(host::ApplicationModel& application);
 
   std::string folder_;

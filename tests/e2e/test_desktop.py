@@ -57,6 +57,37 @@ class Desktop(cli.CliTestCase):
         self.assertIn("Gridkit Stationery Ltd", pages[0])
         self.assertIn("Grand total", "".join(pages))
 
+    def test_the_data_grid_list_csv_and_fill_buttons(self):
+        result = desktop("--output", self.dir, "--no-open", "--click", "Export the data grid",
+                         "--click", "Export the list", "--click", "Save as CSV",
+                         "--click", "Fill a sheet", "--quit", env=OFFSCREEN)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("Book1 (3).xlsx", result.stdout)
+
+        customers = openpyxl.load_workbook(self.path("Book1.xlsx")).active
+        self.assertEqual([c.value for c in customers[3]], ["Code", "Name", "City", "Balance",
+                                                           "Since"])
+        self.assertEqual(customers.max_row, 3 + 48)  # every customer once, through the view
+        codes = [customers.cell(r, 1).value for r in range(4, 52)]
+        self.assertEqual(codes, sorted(codes))
+        self.assertEqual(len(set(codes)), 48)
+
+        sales = openpyxl.load_workbook(self.path("Book1 (2).xlsx")).active
+        self.assertEqual([c.value for c in sales[4]], ["Region", "Product", "Shipped", "Revenue"])
+        totals = [row for row in sales.iter_rows(min_row=5)
+                  if str(row[0].value).endswith(" total")]
+        self.assertTrue(totals and all(c.font.b for row in totals for c in row))
+
+        with open(self.path("FlexGrid.Csv"), "rb") as f:
+            lines = f.read().split(b"\r\n")
+        self.assertEqual(lines[:2], [b"Sales by region", b"December 2026"])
+        self.assertTrue(os.path.exists(self.path("FlexGrid.Csv.xlsx")))
+
+        filled = openpyxl.load_workbook(self.path("Book1 (3).xlsx"))
+        self.assertEqual(filled.sheetnames, ["Sheet1"])
+        self.assertTrue(filled["Sheet1"]["A1"].font.b)
+        self.assertTrue(filled["Sheet1"].column_dimensions["C"].width > 8)
+
     def test_pick_a_customer_shows_the_answer_in_the_status_bar(self):
         cases = [
             (["--pick", "CA{enter}"], "Customer CA105-CALDER FOODS"),
