@@ -8,11 +8,10 @@ namespace gridkit::sheet {
 
 namespace {
 
-bool IsVisible(host::ListColumnHeader& header) {
-  return header.Width() > kHiddenColumnTwips;
-}
-
-void WriteHeaderRow(host::ListView& list, WorkbookFrame& frame) {
+// Runs write for each visible column header k (1-based) on the sheet row,
+// under the trap, at the next column code; the headers are counted once.
+template <class Write>
+void ForEachVisibleColumn(host::ListView& list, WorkbookFrame& frame, Write write) {
   frame.columnCode = kFirstColumnCode;
   const int32_t count = list.ColumnHeaders().Count();
   for (int32_t k = 1; k <= count; ++k) {
@@ -22,15 +21,20 @@ void WriteHeaderRow(host::ListView& list, WorkbookFrame& frame) {
     }
     frame.Step([&] {
       host::ListColumnHeader& header = list.ColumnHeaders().Item(k);
-      if (!IsVisible(header)) return;
-      frame.AlignWholeColumn(frame.columnCode, ListAlignment(header.Alignment()));
-      host::Range cell = frame.CellAt(frame.columnCode, frame.sheetRow);
-      cell.Font().setBold(true);
-      cell.setFormulaR1C1(header.Text());
+      if (header.Width() <= kHiddenColumnTwips) return;
+      write(k, header, frame.CellAt(frame.columnCode, frame.sheetRow));
       ++frame.columnCode;
     });
   }
   ++frame.sheetRow;
+}
+
+void WriteHeaderRow(host::ListView& list, WorkbookFrame& frame) {
+  ForEachVisibleColumn(list, frame, [&](int32_t, host::ListColumnHeader& header, host::Range cell) {
+    frame.AlignWholeColumn(frame.columnCode, ListAlignment(header.Alignment()));
+    cell.Font().setBold(true);
+    cell.setFormulaR1C1(header.Text());
+  });
 }
 
 void WriteItem(host::ListView& list, WorkbookFrame& frame, int32_t index) {
@@ -40,23 +44,11 @@ void WriteItem(host::ListView& list, WorkbookFrame& frame, int32_t index) {
     item->setSelected(true);
     item->EnsureVisible();
   });
-  frame.columnCode = kFirstColumnCode;
-  const int32_t count = list.ColumnHeaders().Count();
-  for (int32_t k = 1; k <= count; ++k) {
-    if (PastLastColumn(frame.columnCode)) {
-      frame.columnsCut = true;
-      break;
-    }
-    frame.Step([&] {
-      if (!IsVisible(list.ColumnHeaders().Item(k))) return;
-      if (item == nullptr) item = &list.ListItems().Item(index);
-      host::Range cell = frame.CellAt(frame.columnCode, frame.sheetRow);
-      cell.Font().setBold(item->Bold());
-      WriteTypedCell(cell, k == 1 ? item->Text() : item->SubItems(k - 1), frame.Regional());
-      ++frame.columnCode;
-    });
-  }
-  ++frame.sheetRow;
+  ForEachVisibleColumn(list, frame, [&](int32_t k, host::ListColumnHeader&, host::Range cell) {
+    if (item == nullptr) item = &list.ListItems().Item(index);
+    cell.Font().setBold(item->Bold());
+    WriteTypedCell(cell, k == 1 ? item->Text() : item->SubItems(k - 1), frame.Regional());
+  });
 }
 
 }  // namespace
