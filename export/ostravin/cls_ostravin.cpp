@@ -15,9 +15,10 @@ constexpr int16_t kIconPointer = 4;
 constexpr int16_t kDefaultPointer = 0;
 constexpr std::array<const char*, 4> kFittedColumns{"D:D", "E:E", "G:G", "C:C"};
 
-// The fill counts rows and columns in 16 bits.
+// The fill counts rows and columns in 16 bits, and the address's row number
+// (r + 1) too: more than 32,767 rows or columns overflow.
 int16_t LastIndex(int32_t count) {
-  if (count - 1 > std::numeric_limits<int16_t>::max()) {
+  if (count > std::numeric_limits<int16_t>::max()) {
     throw host::Error::Standard(host::err::kOverflow);
   }
   return static_cast<int16_t>(count - 1);
@@ -34,7 +35,6 @@ void Fill(host::FlexGrid& grid, host::Worksheet& sheet) {
       cell.setValue(host::Variant(grid.Text()));
       if (r == 0) cell.Font().setBold(true);
     }
-    if (r == lastRow) break;  // the 16-bit counter stops at its last value
   }
 }
 

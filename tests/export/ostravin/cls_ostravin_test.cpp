@@ -144,8 +144,16 @@ TEST_P(ClsOstravinFailureTest, TheErrorReachesTheCallerWithThePointerPutBack) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClsOstravinFailureTest,
                          ::testing::Values(FailureCase{"PastColumnZZ", 1, 703, 1004},
-                                           FailureCase{"PastRow32767", 32769, 1, 6}),
+                                           FailureCase{"PastRow32767", 32768, 1, 6}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(ClsOstravinTest, ThirtyTwoThousandSevenHundredSixtySevenRowsStillFit) {
+  grid_ = host::FlexGridModel(32767, 1, 0);
+  grid_.setTextMatrix(32766, 0, "last");
+  Fill();
+  EXPECT_EQ(Cell("A32767").text, "last");
+  EXPECT_EQ(Sheet().LastRow(), 32767);
+}
 
 TEST_F(ClsOstravinTest, NoGridAndNoSpreadsheetAreErrors) {
   ClsOstravin fill(spreadsheets_.Factory(), screen_);
