@@ -92,10 +92,10 @@ std::unique_ptr<TreeWidgetListView> ShowInTreeWidget(host::ListView& list, QTree
     tree.headerItem()->setTextAlignment(k - 1, QtAlignmentOfHorizontal(header.Alignment()));
   }
   host::ListItems& items = list.ListItems();
-  QList<QTreeWidgetItem*> made;
   for (int32_t i = 1; i <= items.Count(); ++i) {
     host::ListItem& item = items.Item(i);
-    auto* row = new QTreeWidgetItem;
+    // The tree owns the row from the start, whatever a read below raises.
+    auto* row = new QTreeWidgetItem(&tree);
     row->setText(0, ToQString(item.Text()));
     Colour(*row, 0, item.Bold(), item.ForeColor());
     for (int k = 1; k < columns; ++k) {
@@ -107,9 +107,7 @@ std::unique_ptr<TreeWidgetListView> ShowInTreeWidget(host::ListView& list, QTree
         // An item with fewer sub-items than columns shows the rest empty.
       }
     }
-    made.append(row);
   }
-  tree.addTopLevelItems(made);
   for (int k = 1; k <= columns; ++k)
     SetColumnWidth(tree, *tree.header(), k - 1, headers.Item(k).Width());
   return std::make_unique<TreeWidgetListView>(&tree);
