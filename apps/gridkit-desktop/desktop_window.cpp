@@ -56,10 +56,10 @@ DesktopWindow::DesktopWindow(const host::FlexGridModel& grid, const std::string&
   entryPage_ = new EntryPage(pages_);
   pages_->addTab(entryPage_, "Entry form");
   itemPages_ = std::make_unique<ItemPages>(customers_);
-  pages_->addTab(itemPages_->DataGridPage("Export the data grid", [this] { ExportDataGrid(); }),
-                 "Data grid");
-  pages_->addTab(itemPages_->ListViewPage("Export the list", [this] { ExportListView(); }),
-                 "List view");
+  dataGridPage_ = itemPages_->DataGridPage("Export the data grid", [this] { ExportDataGrid(); });
+  pages_->addTab(dataGridPage_, "Data grid");
+  listViewPage_ = itemPages_->ListViewPage("Export the list", [this] { ExportListView(); });
+  pages_->addTab(listViewPage_, "List view");
   layout->addWidget(pages_, 1);
   layout->addWidget(ButtonRow(central));
   setCentralWidget(central);
@@ -195,6 +195,8 @@ void DesktopWindow::ReportWorkbook(size_t before) {
 }
 
 void DesktopWindow::ExportDataGrid() {
+  // The user sees the grid scroll through its records.
+  pages_->setCurrentWidget(dataGridPage_);
   const size_t before = spreadsheet_.Opened().size();
   sheet::ExcelPosting posting(spreadsheet_.Factory(), messages_,
                               platform::RegionalSettingsForLocale({}));
@@ -204,6 +206,7 @@ void DesktopWindow::ExportDataGrid() {
 }
 
 void DesktopWindow::ExportListView() {
+  pages_->setCurrentWidget(listViewPage_);
   const size_t before = spreadsheet_.Opened().size();
   sheet::ExcelPosting posting(spreadsheet_.Factory(), messages_,
                               platform::RegionalSettingsForLocale({}));

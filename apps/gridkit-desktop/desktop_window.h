@@ -90,6 +90,8 @@ class DesktopWindow : public QMainWindow {
   qt::DesktopSpreadsheet spreadsheet_;
   std::unique_ptr<qt::WidgetHostForm> hostForm_;
   std::unique_ptr<ItemPages> itemPages_;
+  QWidget* dataGridPage_ = nullptr;
+  QWidget* listViewPage_ = nullptr;
   std::string customers_;
   qt::QtWindowToolkit lookupToolkit_;
 };

@@ -65,6 +65,7 @@ ItemPages::ItemPages(const std::string& database)
   view_->setModel(model_.get());
   view_->verticalHeader()->hide();
   view_->horizontalHeader()->setStretchLastSection(true);
+  view_->resizeColumnsToContents();
   customers_ = std::make_unique<qt::TableViewDataGrid>(view_);
 
   tree_ = new QTreeWidget;
