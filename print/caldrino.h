@@ -42,6 +42,14 @@ class GRIDKIT_PRINT_EXPORT Caldrino {
   // A LngFontSize below 8 is raised to 8 in the caller's options too.
   std::string PrintFromFlexGrid(const std::string& PrName, ReportOptions& options);
   std::string PrintFromFlexGrid(const std::string& PrName);
+  // The list view's column headers head every page, its items are the body.
+  std::string PrintFromListView(const std::string& PrName, ReportOptions& options);
+  std::string PrintFromListView(const std::string& PrName);
+  // The data grid's captions head every page, its records are the body, and
+  // StrTotal (one text per column number) the totals row after them.
+  std::string PrintFromDataGrid(const std::string& PrName, const StrTotalArray& StrTotal,
+                                DataGridReportOptions& options);
+  std::string PrintFromDataGrid(const std::string& PrName, const StrTotalArray& StrTotal);
 
  private:
   host::Printers& printers_;

@@ -16,7 +16,7 @@ int32_t PrintAlignment(int16_t code) {
 
 void FlexGridReport::FlexColumns(const host::HostForm* form) {
   job_.LayOutColumns(
-      grid_.Cols(), form,
+      0, grid_.Cols(), form,
       {[this](double c) { return static_cast<double>(grid_.ColWidth(static_cast<int32_t>(c))); },
        [this](double c) { return PrintAlignment(grid_.ColAlignment(static_cast<int32_t>(c))); }});
 }
@@ -72,8 +72,7 @@ void FlexGridReport::CheckRow() {
 void FlexGridReport::PrintBody() {
   const int32_t last = grid_.Rows() - 1;
   for (int32_t r = grid_.FixedRows(); r <= last; ++r) {
-    ReportState& state = job_.State();
-    state.CurX = state.MLeft;
+    job_.StartRow();
     row_ = r;
     grid_.setRow(r);
     CheckRow();

@@ -54,7 +54,7 @@ void ReportJob::SetUpPage() {
   CheckRoom();
 }
 
-void ReportJob::LayOutColumns(int32_t count, const host::HostForm* form,
+void ReportJob::LayOutColumns(int32_t first, int32_t count, const host::HostForm* form,
                               const ColumnSource& columns) {
   auto wWidth = [form] {
     if (!form) throw host::Error::Standard(host::err::kObjectNotSet);
@@ -63,7 +63,7 @@ void ReportJob::LayOutColumns(int32_t count, const host::HostForm* form,
   // With no column wide enough the layout keeps one: the source's column 0.
   state_.ColIndex.assign(1, 0);
   size_t chosen = 0;
-  for (int32_t c = 0; c < count; ++c) {
+  for (int32_t c = first; c < first + count; ++c) {
     const double f = wWidth();
     if (columns.width(c) > f) {
       state_.ColIndex.resize(chosen + 1);

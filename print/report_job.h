@@ -40,8 +40,10 @@ class ReportJob {
   // Page set-up: margins, gaps, scale, the base font, the character cell
   // and the printable area.
   void SetUpPage();
-  // Fills the column arrays from the candidate columns, 0 to count - 1.
-  void LayOutColumns(int32_t count, const host::HostForm* form, const ColumnSource& columns);
+  // Fills the column arrays from the candidate columns, first to
+  // first + count - 1.
+  void LayOutColumns(int32_t first, int32_t count, const host::HostForm* form,
+                     const ColumnSource& columns);
   // False when the user declined a report wider than the paper.
   bool CheckWidth();
   // After a row and its rule: the footer's reserve is reached.
@@ -74,6 +76,11 @@ class ReportJob {
   void BodyRowEnd(ReportSource& source);
   // The emphasis of a recognised group or total row.
   void Emphasize(GroupConstants diffOn);
+  // A body row starts at the left margin.
+  void StartRow() { state_.CurX = state_.MLeft; }
+  // The data grid's totals row: one text per printed column, emphasised by
+  // totalDiffOn.
+  void TotalsRow(const std::function<std::string(double column)>& text, GroupConstants totalDiffOn);
 
   const ReportState& State() const { return state_; }
   ReportState& State() { return state_; }

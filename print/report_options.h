@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gridkit/print_export.h"
 
@@ -38,6 +39,38 @@ struct GRIDKIT_PRINT_EXPORT ReportOptions {
   bool PrintDateReqLastPage = true;
   // Base font size in points.
   int32_t LngFontSize = 8;
+};
+
+// The options of a data grid report: those of the other reports without
+// group and total recognition (its one totals row is built from StrTotal).
+struct GRIDKIT_PRINT_EXPORT DataGridReportOptions {
+  bool LineBetnCol = false;
+  bool LineBetnRow = false;
+  bool LineReqForHead = true;
+  std::string PageHead1;
+  std::string PageHead2;
+  std::string CompanyName;
+  std::string CompanyAddress;
+  bool LineOnPageBreak = true;
+  GroupConstants TotalDiffOn = GNone;
+  int32_t LeftMargin = 2;
+  int32_t TopMargin = 2;
+  bool PrintDateReqLastPage = true;
+  int32_t LngFontSize = 8;
+
+  // The same as the options of the other reports, recognising nothing.
+  ReportOptions AsReportOptions() const;
+};
+
+// The totals texts of a data grid report: the element whose index is a
+// column's number is that column's total; the indexes start at LowerBound,
+// as the array declares them.
+struct GRIDKIT_PRINT_EXPORT StrTotalArray {
+  int32_t LowerBound = 0;
+  std::vector<std::string> Items;
+
+  // Raises "Subscript out of range" for an index the array does not hold.
+  const std::string& operator()(int32_t index) const;
 };
 
 namespace result {

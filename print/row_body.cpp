@@ -86,6 +86,37 @@ void ReportJob::BodyRowEnd(ReportSource& source) {
     UseFont(static_cast<int32_t>(state_.RptFont->Size), false);
 }
 
+void ReportJob::TotalsRow(const std::function<std::string(double column)>& text,
+                          GroupConstants totalDiffOn) {
+  const bool line = totalDiffOn == GLine || totalDiffOn == GBoth;
+  const bool bold = totalDiffOn == GBold || totalDiffOn == GBoth;
+  // Unlike a recognised row, GNone leaves no empty line.
+  if (bold) UseFont(base_, true);
+  if (line && !state_.LineDrawn) {
+    DrawHLine(state_.CurX, state_.CurX + state_.PrintWidth, state_.CurY);
+    state_.LineDrawn = true;
+    state_.CurY += state_.LineGap;
+  }
+  for (size_t i = 0; i < state_.ColIndex.size(); ++i) {
+    SetPos(state_.CurX, state_.CurY);
+    const std::string total = text(state_.ColIndex[i]);
+    PrintAligned(FitText(total, state_.ColWid[i], state_.ColAlign[i]), state_.ColWid[i],
+                 state_.ColAlign[i]);
+    RowRules();
+    state_.CurX += state_.ColWid[i] + state_.ColGap;
+  }
+  RightBorder();
+  UseFont(base_, false);
+  state_.LineDrawn = false;
+  state_.CurX = state_.MLeft;
+  state_.CurY += state_.LineGap + state_.CharHeight;
+  if (line) {
+    DrawHLine(state_.CurX, state_.CurX + state_.PrintWidth, state_.CurY);
+    state_.CurY += state_.LineGap;
+    state_.LineDrawn = true;
+  }
+}
+
 void ReportJob::Emphasize(GroupConstants diffOn) {
   const bool line = diffOn == GLine || diffOn == GBoth;
   const bool bold = diffOn == GBold || diffOn == GBoth;
