@@ -4,6 +4,7 @@
 // whole job and returns "" when it printed to the end, else the reason: a
 // fixed result text, or the description of the failure that stopped it.
 
+#include <optional>
 #include <string>
 
 #include "gridkit/host/grid/data_grid.h"
@@ -14,11 +15,13 @@
 #include "gridkit/host/printer/printer.h"
 #include "gridkit/host/regional/clock.h"
 #include "gridkit/host/regional/regional_settings.h"
+#include "gridkit/host/std_font.h"
 #include "gridkit/print/report_options.h"
-#include "gridkit/print/report_state.h"
 #include "gridkit/print_export.h"
 
 namespace gridkit::print {
+
+struct ReportContext;
 
 class GRIDKIT_PRINT_EXPORT Caldrino {
  public:
@@ -42,7 +45,8 @@ class GRIDKIT_PRINT_EXPORT Caldrino {
   // A LngFontSize below 8 is raised to 8 in the caller's options too.
   std::string PrintFromFlexGrid(const std::string& PrName, ReportOptions& options);
   std::string PrintFromFlexGrid(const std::string& PrName);
-  // The list view's column headers head every page, its items are the body.
+  // The list view's column headers head every page, its items are the body;
+  // the size is used as passed.
   std::string PrintFromListView(const std::string& PrName, ReportOptions& options);
   std::string PrintFromListView(const std::string& PrName);
   // The data grid's captions head every page, its records are the body, and
@@ -52,6 +56,8 @@ class GRIDKIT_PRINT_EXPORT Caldrino {
   std::string PrintFromDataGrid(const std::string& PrName, const StrTotalArray& StrTotal);
 
  private:
+  ReportContext Context();
+
   host::Printers& printers_;
   host::MessageBox& messages_;
   const host::Clock& clock_;
@@ -60,7 +66,8 @@ class GRIDKIT_PRINT_EXPORT Caldrino {
   host::ListView* listV_ = nullptr;
   host::DataGrid* dGrid_ = nullptr;
   host::HostForm* actFrm_ = nullptr;
-  ReportState state_;
+  // The one font of the reports, kept from job to job.
+  std::optional<host::StdFont> RptFont_;
 };
 
 }  // namespace gridkit::print

@@ -4,7 +4,7 @@
 
 namespace gridkit::print {
 
-ReportOptions DataGridReportOptions::AsReportOptions() const {
+ReportOptions DataGridLayoutOptions::AsReportOptions(int32_t LngFontSize) const {
   ReportOptions options;
   options.LineBetnCol = LineBetnCol;
   options.LineBetnRow = LineBetnRow;

@@ -17,8 +17,9 @@ enum HeadDifferenceConstants : int32_t { HNone = 0, HBackColor = 1, HForeColor =
 // What a recognised row gets.
 enum GroupConstants : int32_t { GNone = 0, GBold = 1, GLine = 2, GBoth = 3 };
 
-// The job options after the printer's name, in the methods' order.
-struct GRIDKIT_PRINT_EXPORT ReportOptions {
+// The job options after the printer's name, in the methods' order, but for
+// the base font size (which the earlier print class does not take).
+struct GRIDKIT_PRINT_EXPORT ReportLayoutOptions {
   bool LineBetnCol = false;
   bool LineBetnRow = false;
   bool LineReqForHead = true;
@@ -37,13 +38,16 @@ struct GRIDKIT_PRINT_EXPORT ReportOptions {
   int32_t LeftMargin = 2;
   int32_t TopMargin = 2;
   bool PrintDateReqLastPage = true;
+};
+
+struct GRIDKIT_PRINT_EXPORT ReportOptions : ReportLayoutOptions {
   // Base font size in points.
   int32_t LngFontSize = 8;
 };
 
 // The options of a data grid report: those of the other reports without
 // group and total recognition (its one totals row is built from StrTotal).
-struct GRIDKIT_PRINT_EXPORT DataGridReportOptions {
+struct GRIDKIT_PRINT_EXPORT DataGridLayoutOptions {
   bool LineBetnCol = false;
   bool LineBetnRow = false;
   bool LineReqForHead = true;
@@ -56,10 +60,17 @@ struct GRIDKIT_PRINT_EXPORT DataGridReportOptions {
   int32_t LeftMargin = 2;
   int32_t TopMargin = 2;
   bool PrintDateReqLastPage = true;
-  int32_t LngFontSize = 8;
 
   // The same as the options of the other reports, recognising nothing.
-  ReportOptions AsReportOptions() const;
+  ReportOptions AsReportOptions(int32_t LngFontSize) const;
+};
+
+struct GRIDKIT_PRINT_EXPORT DataGridReportOptions : DataGridLayoutOptions {
+  int32_t LngFontSize = 8;
+
+  ReportOptions AsReportOptions() const {
+    return DataGridLayoutOptions::AsReportOptions(LngFontSize);
+  }
 };
 
 // The totals texts of a data grid report: the element whose index is a

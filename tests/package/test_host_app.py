@@ -19,9 +19,9 @@ import openpyxl
 
 BUILD = SOURCE = FLAGS = None
 STAGE = WORK = None
-LIBRARIES = ["host", "pormanta", "nastrelle", "ostravin", "brisolet", "caldrino", "feskadel", "gorlunde", "numbers",
-             "hevrastil", "lumbrecht", "mirvalo", "platform_xlsx", "platform_qt",
-             "platform_qtwidgets"]
+LIBRARIES = ["host", "pormanta", "nastrelle", "ostravin", "brisolet", "caldrino", "dunmoret",
+             "feskadel", "gorlunde", "numbers", "hevrastil", "lumbrecht", "mirvalo",
+             "platform_xlsx", "platform_qt", "platform_qtwidgets"]
 
 
 def run(args, **kwargs):
