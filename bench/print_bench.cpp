@@ -119,7 +119,7 @@ class CapturingPrinter : public host::Printer {
     inner_.Line(x1, y1, x2, y2);
     ops.push_back({Op::Rule, {}, x1, y1, x2, y2});
   }
-  int16_t Page() const override { return inner_.Page(); }
+  int32_t Page() const override { return inner_.Page(); }
   void NewPage() override {
     inner_.NewPage();
     ops.push_back({Op::NewPage});

@@ -50,7 +50,7 @@ class GRIDKIT_HOST_EXPORT Printer {
   // A thin black rule.
   virtual void Line(double x1, double y1, double x2, double y2) = 0;
   // The number of the page being printed, from 1.
-  virtual int16_t Page() const = 0;
+  virtual int32_t Page() const = 0;
   virtual void NewPage() = 0;
   // Releases the document to the printer; nothing happens without one.
   virtual void EndDoc() = 0;

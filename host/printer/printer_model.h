@@ -63,7 +63,7 @@ class GRIDKIT_HOST_EXPORT PrinterModel : public Printer {
   void setCurrentY(double y) override { currentY_ = y; }
   void Print(std::string_view text) override;
   void Line(double x1, double y1, double x2, double y2) override;
-  int16_t Page() const override { return page_; }
+  int32_t Page() const override { return page_; }
   void NewPage() override;
   void EndDoc() override;
   void KillDoc() override;
@@ -87,7 +87,7 @@ class GRIDKIT_HOST_EXPORT PrinterModel : public Printer {
   StdFont font_;
   double currentX_ = 0;
   double currentY_ = 0;
-  int16_t page_ = 1;
+  int32_t page_ = 1;
   bool pageBegun_ = false;
   std::vector<PrintedDocument> documents_;
   std::vector<std::string> calls_;

@@ -129,7 +129,7 @@ struct QtPrinter::State {
   // The open document.
   bool open = false;
   bool pageBegun = false;
-  int16_t page = 1;
+  int32_t page = 1;
   std::string target;
   // The PDF printer's file, renamed onto its target when complete; a
   // machine printer's spool file.
@@ -379,7 +379,7 @@ void QtPrinter::Line(double x1, double y1, double x2, double y2) {
   s.painter.drawLine(QLineF(x1 * s.UnitX(), y1 * s.UnitY(), x2 * s.UnitX(), y2 * s.UnitY()));
 }
 
-int16_t QtPrinter::Page() const {
+int32_t QtPrinter::Page() const {
   return state_->page;
 }
 

@@ -50,7 +50,7 @@ class GRIDKIT_PLATFORM_QT_EXPORT QtPrinter : public host::Printer {
   void setCurrentY(double y) override;
   void Print(std::string_view text) override;
   void Line(double x1, double y1, double x2, double y2) override;
-  int16_t Page() const override;
+  int32_t Page() const override;
   void NewPage() override;
   void EndDoc() override;
   void KillDoc() override;

@@ -167,23 +167,42 @@ class FitTextTest : public ::testing::Test {
   ReportJob job;
 };
 
-TEST_F(FitTextTest, CutsOnceFromTheExcess) {
+TEST_F(FitTextTest, KeepsAsManyCharactersAsFit) {
   const std::string text = "abcdefghijklmnopqrstuvwxyz0123";  // 30 wide
-  EXPECT_EQ(job.FitText(text, 10, 0), "abcde") << "c = 20 x 1.2 = 24, so 30 - 24 - 1 are kept";
-  EXPECT_EQ(job.FitText(text, 10, 2), "abcde");
-  EXPECT_EQ(job.FitText(text, 10, 1), "z0123") << "right-aligned keeps the last characters";
+  EXPECT_EQ(job.FitText(text, 10, 0), "abcdefghij");
+  EXPECT_EQ(job.FitText(text, 10.9, 2), "abcdefghij");
+  EXPECT_EQ(job.FitText(text, 10, 1), "uvwxyz0123") << "right-aligned keeps the last characters";
   EXPECT_EQ(job.FitText(text, 30, 1), text) << "a text that fits is left alone";
   EXPECT_EQ(job.FitText("añbçd", 4.5, 0), "añbç") << "characters, not bytes";
+  // Not even one character fits: the empty cell, and the job goes on.
+  EXPECT_EQ(job.FitText("abcde", 0.5, 0), "");
+  EXPECT_EQ(job.FitText("abcde", 0, 1), "");
 }
 
-TEST_F(FitTextTest, ACutThatLeavesNothingGivesTheEmptyText) {
-  EXPECT_EQ(job.FitText("abcde", 1, 0), "") << "n - c = 1";
-  EXPECT_EQ(job.FitText("abcde", 0.5, 0), "") << "n - c = 0";
-  EXPECT_EQ(job.FitText("abcde", 0, 1), "") << "n - c < 0";
+// A cut amount would read as a different amount: it shows "#" instead, as
+// many as fit, when right-aligned; other texts and alignments are cut.
+TEST_F(FitTextTest, ARightAlignedAmountThatDoesNotFitShowsHashes) {
+  struct Case {
+    std::string text;
+    int32_t alignment;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"12,345,678,901.50", 1, "########"},
+      {"-$1,234.5", 1, "########"},
+      {"(1,234.50)", 1, "########"},
+      {"\u20AC 12.5%", 1, "\u20AC 12.5%"},  // fits: unchanged
+      {"\u20AC 1,234.5%", 1, "1,234.5%"},   // a blank after the sign: not an amount
+      {"12,345,678,901.50", 0, "12,345,6"},
+      {"1,23,4567", 1, ",23,4567"},  // grouped wrongly: not an amount
+      {"Heavy duty stapler", 1, " stapler"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(job.FitText(c.text, 8, c.alignment), c.shown) << c.text;
+  }
 }
 
-// At 12 points the cut of a long text in a 2-character column is longer
-// than the text.
+// At 12 points a long text in a 2-character column keeps what fits.
 TEST_F(PageFurnitureTest, ALongTextInANarrowColumnDoesNotCostTheReport) {
   options.LngFontSize = 12;
   MakeGrid(2, {200, 1000});

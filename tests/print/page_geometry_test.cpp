@@ -34,8 +34,8 @@ TEST_F(PageGeometryTest, WithNoColumnWideEnoughColumnZeroPrintsAlone) {
   MakeGrid(1, {50, 100});
   FillRow(1, {"first", "second"});
   ASSERT_EQ(Print(), "");
-  // Column 0 is 0 characters wide: "first" (4 wide) loses floor(4 x 0.8) + 1.
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"", "f", "Date : 07-Sep-2006   Time : 03:04 PM"}));
+  // Column 0 is 0 characters wide: not even "f" fits.
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", "Date : 07-Sep-2006   Time : 03:04 PM"}));
 }
 
 TEST_F(PageGeometryTest, ColumnAlignmentFollowsTheGridsCodes) {

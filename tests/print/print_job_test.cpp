@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "gridkit/host/error.h"
 #include "print_fixture.h"
 
@@ -170,6 +174,24 @@ TEST_F(PrintJobTest, OptionsThatLeaveNoRoomOnThePageEndTheJob) {
     EXPECT_NE(result.find(c.reason), std::string::npos) << result;
     EXPECT_TRUE(office->Documents().empty()) << c.reason;
   }
+}
+
+}  // namespace
+}  // namespace gridkit::print::test
+
+namespace gridkit::print::test {
+namespace {
+
+// Pages are counted in 32 bits: page 32,768 is not page -32,768.
+TEST_F(PrintJobTest, PagesPast32767KeepTheirNumbers) {
+  UsePrinter(96, 7);  // one body row a page
+  MakeGrid(32770, {1000}, 0);
+  options.PrintDateReqLastPage = false;
+  ASSERT_EQ(Print(), "");
+  ASSERT_GT(Document().pages.size(), 32768u);
+  const std::vector<std::string> texts = Texts(32767);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "To Be Continued........ Page No : 32768"),
+            texts.end());
 }
 
 }  // namespace
