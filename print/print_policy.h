@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "gridkit/print_export.h"
+
 namespace gridkit::print {
 
 struct PrintPolicy {
@@ -26,6 +28,6 @@ inline constexpr PrintPolicy kDunmoretPolicy{.fixedBaseSize = 8,
                                              .listSubItemsByPrintedPosition = true};
 
 // The value of the deliverable this library is; each defines it once.
-const PrintPolicy& ThisDeliverable();
+GRIDKIT_PRINT_EXPORT const PrintPolicy& ThisDeliverable();
 
 }  // namespace gridkit::print

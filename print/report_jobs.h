@@ -1,7 +1,9 @@
 #pragma once
 // The three report jobs, one per source, as every print class runs them:
 // each starts from a fresh report state (only the report font lives on with
-// the print object) and follows its deliverable's policy.
+// the print object) and follows a deliverable's policy. A host that must
+// choose the deliverable's behaviour at run time (the command line's
+// --build) runs them directly.
 
 #include <optional>
 #include <string>
@@ -17,10 +19,11 @@
 #include "gridkit/host/std_font.h"
 #include "gridkit/print/print_policy.h"
 #include "gridkit/print/report_options.h"
+#include "gridkit/print_export.h"
 
 namespace gridkit::print {
 
-struct ReportContext {
+struct GRIDKIT_PRINT_EXPORT ReportContext {
   host::Printers& printers;
   host::MessageBox& messages;
   const host::Clock& clock;
@@ -33,12 +36,15 @@ struct ReportContext {
 
 // A LngFontSize below 8 is raised to 8 in options too, unless the policy
 // fixes the size.
-std::string PrintFlexGridJob(const ReportContext& context, host::FlexGrid* grid,
-                             const std::string& PrName, ReportOptions& options);
-std::string PrintListViewJob(const ReportContext& context, host::ListView* list,
-                             const std::string& PrName, const ReportOptions& options);
-std::string PrintDataGridJob(const ReportContext& context, host::DataGrid* grid,
-                             const std::string& PrName, const StrTotalArray& StrTotal,
-                             const DataGridReportOptions& options);
+GRIDKIT_PRINT_EXPORT std::string PrintFlexGridJob(const ReportContext& context,
+                                                  host::FlexGrid* grid, const std::string& PrName,
+                                                  ReportOptions& options);
+GRIDKIT_PRINT_EXPORT std::string PrintListViewJob(const ReportContext& context,
+                                                  host::ListView* list, const std::string& PrName,
+                                                  const ReportOptions& options);
+GRIDKIT_PRINT_EXPORT std::string PrintDataGridJob(const ReportContext& context,
+                                                  host::DataGrid* grid, const std::string& PrName,
+                                                  const StrTotalArray& StrTotal,
+                                                  const DataGridReportOptions& options);
 
 }  // namespace gridkit::print

@@ -7,6 +7,7 @@
 #include "bundled_sample.h"
 #include "cli_errors.h"
 #include "command_line.h"
+#include "demo_sources.h"
 #include "grid_json_loader.h"
 #include "locale_choice.h"
 #include "report_print.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr const char* kDefaultOutDir = "gridkit-demo";
 constexpr const char* kWorkbookName = "gridkit-demo.xlsx";
 constexpr const char* kReportName = "gridkit-demo.pdf";
+constexpr const char* kListReportName = "gridkit-demo-list.pdf";
+constexpr const char* kDataReportName = "gridkit-demo-datagrid.pdf";
 // The sample's dates are written day first.
 constexpr const char* kSampleLocale = "en_GB";
 constexpr const char* kHead1 = "Sales by region";
@@ -94,6 +97,24 @@ int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::os
     return kExitFailed;
   }
   out << report.pdfPath << "\n";
+
+  // The same sample as a list view and as a data grid with its totals row.
+  const auto list = SampleAsListView(grid);
+  report.pdfPath = std::filesystem::absolute(dir / kListReportName).string();
+  std::string listResult = PrintListReport(*list, report, landscape);
+  SampleDataGrid data = SampleAsDataGrid(grid);
+  report.pdfPath = std::filesystem::absolute(dir / kDataReportName).string();
+  report.totals = data.totals;
+  report.options.GpHeadDiffBy = report.options.TotalDiffBy = print::HNone;
+  report.options.TotalDiffOn = print::GBoth;
+  std::string dataResult = PrintDataReport(data.grid, report, landscape);
+  for (const std::string* failed : {&listResult, &dataResult}) {
+    if (failed->empty()) continue;
+    err << "gridkit: " << *failed << "\n";
+    return kExitFailed;
+  }
+  out << std::filesystem::absolute(dir / kListReportName).string() << "\n"
+      << report.pdfPath << "\n";
   return kExitCompleted;
 }
 

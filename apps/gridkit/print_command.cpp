@@ -1,8 +1,13 @@
 #include "print_command.h"
 
+#include <sstream>
+#include <string>
+
 #include "cli_errors.h"
 #include "command_line.h"
 #include "grid_source.h"
+#include "gridkit/host/text/csv_records.h"
+#include "item_grid_loaders.h"
 #include "lent_grid.h"
 #include "locale_choice.h"
 #include "report_flags.h"
@@ -10,6 +15,70 @@
 #include "usage_text.h"
 
 namespace gridkit::cli {
+
+namespace {
+
+enum class ReportSourceKind { Flexible, List, Data };
+
+// A list view or a data grid by its option, else a flexible grid; the
+// totals go with a data grid only, and recognition options not with one.
+ReportSourceKind ReportSourceChosen(const CommandOptions& options) {
+  const int items = options.Has("listview") + options.Has("datagrid");
+  const int grids = options.Has("grid") + options.Has("csv") + options.Has("sqlite");
+  if (items + (grids > 0 ? 1 : 0) > 1) {
+    throw UsageError("give exactly one of --grid, --csv, --sqlite, --listview or --datagrid");
+  }
+  const bool data = options.Has("datagrid");
+  if (data != options.Has("str-total")) {
+    throw UsageError(data ? "--datagrid needs --str-total \"T0,T1,...\", its totals row"
+                          : "--str-total goes with --datagrid");
+  }
+  if (options.Has("str-total-base") && !data) {
+    throw UsageError("--str-total-base goes with --datagrid");
+  }
+  if (data) {
+    for (const char* recognition :
+         {"gp-head-diff-by", "gp-head-col", "total-diff-by", "total-col", "groups-diff-on"}) {
+      if (options.Has(recognition)) {
+        throw UsageError("--" + std::string(recognition) +
+                         " does not go with --datagrid: its one totals row is --str-total");
+      }
+    }
+  }
+  if (items > 0 && options.Has("encoding")) {
+    throw UsageError("--encoding names the encoding of a --csv file");
+  }
+  if (options.Has("listview")) return ReportSourceKind::List;
+  return data ? ReportSourceKind::Data : ReportSourceKind::Flexible;
+}
+
+// --str-total in CSV syntax, its elements indexed from --str-total-base.
+print::StrTotalArray ReadStrTotal(const CommandOptions& options) {
+  std::istringstream text(options.Get("str-total"));
+  host::CsvRecords records(text);
+  print::StrTotalArray totals;
+  totals.LowerBound = options.GetInteger("str-total-base", 0);
+  if (auto record = records.Next()) totals.Items = std::move(*record);
+  if (records.Next()) throw UsageError("--str-total holds one line of totals");
+  return totals;
+}
+
+// --build: whose print class runs the report.
+print::PrintPolicy PrintBuildChosen(const CommandOptions& options) {
+  const std::string build = options.Get("build", "brisolet");
+  if (build == "brisolet") return print::kBrisoletPolicy;
+  if (build == "caldrino") return print::kCaldrinoPolicy;
+  if (build == "dunmoret") {
+    if (options.Has("font-size")) {
+      throw UsageError(
+          "--font-size does not go with --build dunmoret: its class has no LngFontSize");
+    }
+    return print::kDunmoretPolicy;
+  }
+  throw UsageError("--build takes brisolet, caldrino or dunmoret, not '" + build + "'");
+}
+
+}  // namespace
 
 int RunPrintCommand(std::span<const std::string> args, AnswerInput input, std::ostream& out,
                     std::ostream& err) {
@@ -37,7 +106,12 @@ int RunPrintCommand(std::span<const std::string> args, AnswerInput input, std::o
                                 "left-margin",
                                 "top-margin",
                                 "font-size",
-                                "toolkit"},
+                                "toolkit",
+                                "listview",
+                                "datagrid",
+                                "str-total",
+                                "str-total-base",
+                                "build"},
                                {},
                                {"line-betn-col", "line-betn-row", "no-line-req-for-head",
                                 "no-line-on-page-break", "no-print-date"});
@@ -47,8 +121,9 @@ int RunPrintCommand(std::span<const std::string> args, AnswerInput input, std::o
   }
   const Toolkit toolkit = ToolkitChosen(options);
   ReportPrint request;
+  // An empty name is the job's to answer ("Invalid Printer Name").
+  if (!options.Has("printer")) throw UsageError("--printer NAME is required");
   request.printer = options.Get("printer");
-  if (request.printer.empty()) throw UsageError("--printer NAME is required");
   request.pdfPath = options.Get("pdf");
   const bool pdfPrinter = request.printer == kPdfPrinterName;
   if (pdfPrinter && request.pdfPath.empty()) {
@@ -59,12 +134,35 @@ int RunPrintCommand(std::span<const std::string> args, AnswerInput input, std::o
   request.hostWWidth = ReadHostWWidth(options, kDefaultHostWWidth);
   const BoxAnswer landscape = ReadLandscapeAnswer(options);
   request.regional = RegionalSettingsNamed(options.Get("locale"));
-  host::FlexGridModel grid = LoadGridFromSource(options);
+  request.policy = PrintBuildChosen(options);
+  const ReportSourceKind kind = ReportSourceChosen(options);
+  if (kind == ReportSourceKind::Data) request.totals = ReadStrTotal(options);
 
   AnsweringMessageBox questions(landscape, input, err);
   std::string result;
-  WithLentGrid(toolkit, grid,
-               [&](host::FlexGrid& lent) { result = PrintGridReport(lent, request, questions); });
+  switch (kind) {
+    case ReportSourceKind::List: {
+      const auto list = LoadListViewJson(options.Get("listview"));
+      WithLentListView(toolkit, *list, [&](host::ListView& lent) {
+        result = PrintListReport(lent, request, questions);
+      });
+      break;
+    }
+    case ReportSourceKind::Data: {
+      host::DataGridModel grid = LoadDataGridJson(options.Get("datagrid"));
+      WithLentDataGrid(toolkit, grid, [&](host::DataGrid& lent) {
+        result = PrintDataReport(lent, request, questions);
+      });
+      break;
+    }
+    case ReportSourceKind::Flexible: {
+      host::FlexGridModel grid = LoadGridFromSource(options);
+      WithLentGrid(toolkit, grid, [&](host::FlexGrid& lent) {
+        result = PrintGridReport(lent, request, questions);
+      });
+      break;
+    }
+  }
   if (result.empty()) return kExitCompleted;
   err << "gridkit: " << result << "\n";
   return kExitFailed;

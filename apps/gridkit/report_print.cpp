@@ -1,25 +1,59 @@
 #include "report_print.h"
 
+#include <functional>
+#include <optional>
+
 #include "gridkit/host/printer/host_form_model.h"
 #include "gridkit/platform/qt/gui_session.h"
 #include "gridkit/platform/qt/qt_printers.h"
 #include "gridkit/platform/qt/system_clock.h"
-#include "gridkit/print/caldrino.h"
+#include "gridkit/print/report_jobs.h"
 
 namespace gridkit::cli {
 
-std::string PrintGridReport(host::FlexGrid& grid, ReportPrint& request,
-                            host::MessageBox& messages) {
+namespace {
+
+std::string RunReport(ReportPrint& request, host::MessageBox& messages,
+                      const std::function<std::string(const print::ReportContext&)>& job) {
   const platform::GuiSession session;
   platform::QtPrinters printers;
   if (!request.pdfPath.empty()) printers.SetPdfOutput(request.pdfPath);
   host::HostFormModel form(request.hostWWidth);
   const platform::SystemClock clock;
+  std::optional<host::StdFont> font;
+  return job({printers, messages, clock, request.regional, &form, font, request.policy});
+}
 
-  print::Caldrino caldrino(printers, messages, clock, request.regional);
-  caldrino.setFgrid(&grid);
-  caldrino.setActFrm(&form);
-  return caldrino.PrintFromFlexGrid(request.printer, request.options);
+}  // namespace
+
+std::string PrintGridReport(host::FlexGrid& grid, ReportPrint& request,
+                            host::MessageBox& messages) {
+  return RunReport(request, messages, [&](const print::ReportContext& context) {
+    return print::PrintFlexGridJob(context, &grid, request.printer, request.options);
+  });
+}
+
+std::string PrintListReport(host::ListView& list, ReportPrint& request,
+                            host::MessageBox& messages) {
+  return RunReport(request, messages, [&](const print::ReportContext& context) {
+    return print::PrintListViewJob(context, &list, request.printer, request.options);
+  });
+}
+
+std::string PrintDataReport(host::DataGrid& grid, ReportPrint& request,
+                            host::MessageBox& messages) {
+  print::DataGridReportOptions options;
+  static_cast<print::DataGridLayoutOptions&>(options) = {
+      request.options.LineBetnCol,    request.options.LineBetnRow,
+      request.options.LineReqForHead, request.options.PageHead1,
+      request.options.PageHead2,      request.options.CompanyName,
+      request.options.CompanyAddress, request.options.LineOnPageBreak,
+      request.options.TotalDiffOn,    request.options.LeftMargin,
+      request.options.TopMargin,      request.options.PrintDateReqLastPage};
+  options.LngFontSize = request.options.LngFontSize;
+  return RunReport(request, messages, [&](const print::ReportContext& context) {
+    return print::PrintDataGridJob(context, &grid, request.printer, request.totals, options);
+  });
 }
 
 }  // namespace gridkit::cli

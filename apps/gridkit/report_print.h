@@ -1,12 +1,16 @@
 #pragma once
-// One print job of a flexible grid: Caldrino's report on one of the
-// machine's printers or on the built-in PDF printer.
+// One print job: a report of a flexible grid, a list view or a data grid on
+// one of the machine's printers or on the built-in PDF printer, run with the
+// policy of the print deliverable chosen.
 
 #include <string>
 
+#include "gridkit/host/grid/data_grid.h"
 #include "gridkit/host/grid/flex_grid.h"
+#include "gridkit/host/grid/list_view.h"
 #include "gridkit/host/message/message_box.h"
 #include "gridkit/host/regional/regional_settings.h"
+#include "gridkit/print/print_policy.h"
 #include "gridkit/print/report_options.h"
 
 namespace gridkit::cli {
@@ -25,11 +29,16 @@ struct ReportPrint {
   double hostWWidth = kDefaultHostWWidth;
   host::RegionalSettings regional;
   print::ReportOptions options;
+  // brisolet, caldrino or dunmoret.
+  print::PrintPolicy policy = print::kBrisoletPolicy;
+  // The data grid's totals row.
+  print::StrTotalArray totals;
 };
 
-// Runs PrintFromFlexGrid in a GUI session of its own; the landscape
-// questions go to messages. Returns the job's result: empty when it printed
-// to the end.
+// Each runs its report in a GUI session of its own; the landscape questions
+// go to messages. Returns the job's result: empty when it printed to the end.
 std::string PrintGridReport(host::FlexGrid& grid, ReportPrint& request, host::MessageBox& messages);
+std::string PrintListReport(host::ListView& list, ReportPrint& request, host::MessageBox& messages);
+std::string PrintDataReport(host::DataGrid& grid, ReportPrint& request, host::MessageBox& messages);
 
 }  // namespace gridkit::cli

@@ -16,7 +16,9 @@ class Demo(cli.CliTestCase):
         self.assertEqual((result.returncode, result.stderr), (0, ""))
         workbook = os.path.join(folder, "gridkit-demo.xlsx")
         report = os.path.join(folder, "gridkit-demo.pdf")
-        self.assertEqual(result.stdout, workbook + "\n" + report + "\n")
+        self.assertEqual(result.stdout.splitlines(),
+                         [workbook, report, os.path.join(folder, "gridkit-demo-list.pdf"),
+                          os.path.join(folder, "gridkit-demo-datagrid.pdf")])
         ws = openpyxl.load_workbook(workbook).active
 
         self.assertEqual((ws["A1"].value, ws["A1"].font.sz), ("Sales by region", 13))
@@ -52,13 +54,26 @@ class Demo(cli.CliTestCase):
         self.assertNotIn("1001", text, "the hidden id column is left out")
         self.assertRegex(pages[-1], r"Date : \d{2}-[A-Z][a-z]{2}-\d{4}")
 
+    def test_demo_list_and_data_grid_reports(self):
+        folder = self.path("demo")
+        result = cli.run("demo", "--out-dir", folder)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        listed = "".join(cli.pdf_pages(os.path.join(folder, "gridkit-demo-list.pdf")))
+        for row in ("North region", "Total South", "Office chairs"):
+            self.assertIn(row, listed)
+        data = cli.pdf_pages(os.path.join(folder, "gridkit-demo-datagrid.pdf"))
+        self.assertNotIn("North region", "".join(data), "groups and totals are not records")
+        self.assertRegex(data[-1], r"Grand total.*17,054\.80")
+
     def test_default_folder_and_own_sample(self):
         result = cli.run("demo", "--sample", cli.fixture("small.json"), cwd=self.dir)
         self.assertEqual((result.returncode, result.stderr), (0, ""))
         folder = os.path.join(os.path.realpath(self.dir), "gridkit-demo")
         self.assertEqual([os.path.realpath(p) for p in result.stdout.splitlines()],
                          [os.path.join(folder, "gridkit-demo.xlsx"),
-                          os.path.join(folder, "gridkit-demo.pdf")])
+                          os.path.join(folder, "gridkit-demo.pdf"),
+                          os.path.join(folder, "gridkit-demo-list.pdf"),
+                          os.path.join(folder, "gridkit-demo-datagrid.pdf")])
         ws = openpyxl.load_workbook(os.path.join(folder, "gridkit-demo.xlsx")).active
         self.assertEqual(cli.row_values(ws, 4), ["Name", "Amount"])
         self.assertIn("Tea", cli.pdf_pages(os.path.join(folder, "gridkit-demo.pdf"))[0])
