@@ -51,11 +51,12 @@ void ReportJob::FirstPageBlock(ReportSource& source) {
 }
 
 void ReportJob::HeadingBand(ReportSource& source) {
-  const int32_t fit = WholeDivide(state_.PrintWidth, state_.CharWidth);
-  if (fit < 0) throw host::Error::Standard(host::err::kInvalidCall);
   const double lineStep = state_.CharHeight + state_.LineGap;
   for (const std::string* head : {&options_.PageHead1, &options_.PageHead2}) {
     if (head->empty()) continue;  // a head of blanks still takes its line
+    // How many "W" fit across the line; only a head is cut to it.
+    const int32_t fit = WholeDivide(state_.PrintWidth, state_.CharWidth);
+    if (fit < 0) throw host::Error::Standard(host::err::kInvalidCall);
     const std::string first = host::CharSlice(*head, 0, static_cast<size_t>(fit));
     PrintCenter(host::TrimBlanks(first), state_.PrintWidth, state_.CurX, state_.CurY);
     state_.CurY += lineStep;

@@ -18,6 +18,10 @@ constexpr int16_t kFillStyle = 5;
 // larger still.
 constexpr int32_t kLargestFontSize = 1638;
 
+host::Error FontTooLarge() {
+  return host::Error(host::err::kInvalidPropertyValue, "Font size too large for the printer");
+}
+
 }  // namespace
 
 // Margins or type so large that no line fits would print page after empty
@@ -35,11 +39,10 @@ void ReportJob::CheckRoom() const {
 }
 
 void ReportJob::SetUpPage() {
-  if (base_ > kLargestFontSize) {
-    throw host::Error(host::err::kInvalidPropertyValue,
-                      "The font size of " + std::to_string(base_) + " points is larger than " +
-                          std::to_string(kLargestFontSize));
-  }
+  // Past the largest size the heading sizes (two points larger) would
+  // overflow, and a printer whose "W" measures nothing cannot lay out a
+  // column: both end the job before a document is begun.
+  if (base_ > kLargestFontSize) throw FontTooLarge();
   state_.MLeft = options_.LeftMargin > 2 ? options_.LeftMargin : 2;
   state_.MTop = options_.TopMargin > 2 ? options_.TopMargin : 2;
   state_.LineGap = 0.1;
@@ -49,6 +52,7 @@ void ReportJob::SetUpPage() {
   UseFont(base_, false);
   state_.CharWidth = printer_.TextWidth("W");
   state_.CharHeight = printer_.TextHeight("W");
+  if (!(state_.CharWidth > 0) || !(state_.CharHeight > 0)) throw FontTooLarge();
   state_.PageHeight = printer_.ScaleHeight();
   state_.PrintWidth = printer_.ScaleWidth() - 2 * state_.MLeft;
   CheckRoom();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "gridkit/host/error.h"
 #include "gridkit/print/report_job.h"
 #include "print_fixture.h"
 
@@ -212,6 +213,55 @@ TEST_F(PageFurnitureTest, ALongTextInANarrowColumnDoesNotCostTheReport) {
   EXPECT_EQ(Document().state, host::DocumentState::Ended);
   const std::vector<std::string> texts = Texts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "also kept"), texts.end());
+}
+
+}  // namespace
+}  // namespace gridkit::print::test
+
+namespace gridkit::print::test {
+namespace {
+
+// The heading band cuts page heads to the "W"s that fit across the line; a
+// line too narrow for any fails only when there is a head to cut.
+class NoHeadingRows : public ReportSource {
+ public:
+  int32_t HeadingRowCount() override { return 0; }
+  void PrintHeadingCells(int32_t) override {}
+  void SelectColumn(size_t) override {}
+  std::string SelectedText() override { return {}; }
+  void CheckAfterRow() override {}
+  bool AtLastRow() override { return true; }
+};
+
+TEST_F(FitTextTest, ANegativeLineWidthFailsOnlyAHeadToCut) {
+  NoHeadingRows source;
+  state.PrintWidth = -10;
+  EXPECT_NO_THROW(job.HeadingBand(source));
+  options.PageHead1 = "Sales";
+  EXPECT_THROW(job.HeadingBand(source), host::Error);
+}
+
+// A printer that cannot measure its "W" cannot lay out a report.
+class BlindPrinter : public host::PrinterModel {
+ public:
+  using PrinterModel::PrinterModel;
+  double TextWidth(std::string_view) const override { return 0; }
+};
+
+TEST(FontTooLargeTest, AWThatMeasuresNothingEndsTheJobBeforeADocument) {
+  host::PrintersModel printers;
+  auto& blind =
+      static_cast<BlindPrinter&>(printers.Add(std::make_unique<BlindPrinter>("Office", 96, 60)));
+  host::MessageBoxModel messages;
+  host::FixedClock clock{0};
+  host::HostFormModel form{100};
+  host::FlexGridModel grid(2, 1, 1);
+  grid.setColWidth(0, 1000);
+  Caldrino caldrino(printers, messages, clock);
+  caldrino.setFgrid(&grid);
+  caldrino.setActFrm(&form);
+  EXPECT_EQ(caldrino.PrintFromFlexGrid("Office"), "Font size too large for the printer");
+  EXPECT_TRUE(blind.Documents().empty());
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST_F(PrintJobTest, OptionsThatLeaveNoRoomOnThePageEndTheJob) {
   const Case cases[] = {
       {2, 2147483647, 8, "The margins (2 characters, 2147483647 lines) leave no room"},
       {2147483647, 2, 8, "The margins (2147483647 characters, 2 lines) leave no room"},
-      {2, 2, 2147483647, "The font size of 2147483647 points is larger than 1638"},
+      {2, 2, 2147483647, "Font size too large for the printer"},
       {2, 2, 1638, "leave no room on the page for the report in 1638-point type"},
   };
   for (const Case& c : cases) {
