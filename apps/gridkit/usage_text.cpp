@@ -17,9 +17,11 @@ std::string UsageText() {
   gridkit fill (--grid FILE.json | --csv FILE.csv | --sqlite DB --query SQL)
                [--encoding latin1|cp1252|utf-16] [--locale NAME] [--toolkit headless|qt]
                --out FILE.xlsx
-  gridkit print (--grid FILE.json | --csv FILE.csv | --sqlite DB --query SQL)
+  gridkit print (--grid FILE.json | --csv FILE.csv | --sqlite DB --query SQL | --listview FILE.json
+                 | --datagrid FILE.json --str-total "T0,T1,..." [--str-total-base N])
                 [--encoding latin1|cp1252|utf-16] --printer NAME [--pdf FILE.pdf] [--landscape ask|yes|no|cancel]
-                [--host-w-width TWIPS] [--locale NAME] [--toolkit headless|qt] [report options]
+                [--host-w-width TWIPS] [--locale NAME] [--toolkit headless|qt]
+                [--build brisolet|caldrino|dunmoret] [report options]
   gridkit printers
   gridkit demo [--out-dir DIR] [--sample FILE.json] [--locale NAME]
   gridkit keys CONTROL [--set NAME=VALUE]... [--load FILE.json] [--save FILE.json]
@@ -64,7 +66,18 @@ fill    copies every cell of a flexible grid, loaded as for excel, into
         Sheet1 of a new workbook, the first row bold and columns C, D, E and
         G fitted to their texts, saved as --out; a failure prints
         "gridkit: Error N - description" (exit status 1)
-print   prints a flexible grid, loaded as for excel, as a paginated report:
+print   prints a flexible grid, loaded as for excel, a list view or a data
+        grid (the JSON descriptions of excel) as a paginated report:
+          --str-total "T0,T1,..."
+                                the data grid's totals row, one text per
+                                column number, in CSV syntax (required with
+                                --datagrid)
+          --str-total-base N    the column number of the first total [0]
+          --build NAME          the print class whose behaviour runs the job:
+                                brisolet (Caldrino, the default), caldrino
+                                (no abandon after a flexible-grid report) or
+                                dunmoret (Brisolet: no --font-size, sizes 8,
+                                9 and 10, list sub-items by printed place)
           --printer NAME        a name that gridkit printers lists
           --pdf FILE.pdf        the file of the built-in printer PDF (required
                                 with it, refused with any other)
@@ -95,8 +108,10 @@ print   prints a flexible grid, loaded as for excel, as a paginated report:
 printers
         lists the printer names, one a line: the machine's, then PDF
 demo    exports the bundled sample grid to DIR/gridkit-demo.xlsx and prints
-        it as a report to DIR/gridkit-demo.pdf (DIR "gridkit-demo" by
-        default; --locale en_GB by default); prints both paths
+        it as a report to DIR/gridkit-demo.pdf, then as a list view to
+        DIR/gridkit-demo-list.pdf and as a data grid with its totals to
+        DIR/gridkit-demo-datagrid.pdf (DIR "gridkit-demo" by default;
+        --locale en_GB by default); prints the four paths
 keys    places a control CONTROL (feskadel and gorlunde, the decimal text
         boxes; number, the fixed-width number box; mcontrol, the typed entry
         box; gennumber, the split number box; mirvalo, the progress bar) on a
