@@ -27,8 +27,9 @@ host::Error FontTooLarge() {
 // Margins or type so large that no line fits would print page after empty
 // page: the job ends with the reason instead.
 void ReportJob::CheckRoom() const {
-  if (state_.PrintWidth < state_.CharWidth ||
-      state_.PageHeight < 2 * state_.MTop + 2 * state_.CharHeight) {
+  // Only the height can leave no room: columns past the paper's width are
+  // lost at its edge, as with any report too wide.
+  if (state_.PageHeight < 2 * state_.MTop + 2 * state_.CharHeight) {
     throw host::Error(host::err::kInvalidPropertyValue,
                       "The margins (" + std::to_string(options_.LeftMargin) + " characters, " +
                           std::to_string(options_.TopMargin) +

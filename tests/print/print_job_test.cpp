@@ -162,7 +162,6 @@ TEST_F(PrintJobTest, OptionsThatLeaveNoRoomOnThePageEndTheJob) {
   };
   const Case cases[] = {
       {2, 2147483647, 8, "The margins (2 characters, 2147483647 lines) leave no room"},
-      {2147483647, 2, 8, "The margins (2147483647 characters, 2 lines) leave no room"},
       {2, 2, 2147483647, "Font size too large for the printer"},
       {2, 2, 1638, "leave no room on the page for the report in 1638-point type"},
   };
@@ -174,6 +173,18 @@ TEST_F(PrintJobTest, OptionsThatLeaveNoRoomOnThePageEndTheJob) {
     EXPECT_NE(result.find(c.reason), std::string::npos) << result;
     EXPECT_TRUE(office->Documents().empty()) << c.reason;
   }
+}
+
+// A left margin wider than the page prints all the same: without page heads
+// nothing needs the line's width, and the columns are lost at the paper's
+// edge, as in any report too wide.
+TEST_F(PrintJobTest, ALeftMarginWiderThanThePagePrintsWithoutPageHeads) {
+  options.LeftMargin = 200;
+  EXPECT_EQ(Print(), "");
+  EXPECT_EQ(Document().state, host::DocumentState::Ended);
+  UsePrinter(96, 60);
+  options.PageHead1 = "Sales";
+  EXPECT_EQ(Print(), "Invalid procedure call or argument") << "a head to cut to no width";
 }
 
 }  // namespace
