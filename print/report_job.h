@@ -82,8 +82,8 @@ class ReportJob {
   // totalDiffOn.
   void TotalsRow(const std::function<std::string(double column)>& text, GroupConstants totalDiffOn);
 
+  // The drivers read the layout; they change the state only through the job.
   const ReportState& State() const { return state_; }
-  ReportState& State() { return state_; }
   const ReportOptions& Options() const { return options_; }
 
  private:
