@@ -1,6 +1,5 @@
 #include "gridkit/print/brisolet.h"
 
-#include "gridkit/print/print_policy.h"
 #include "gridkit/print/report_jobs.h"
 
 namespace gridkit::print {
@@ -16,30 +15,22 @@ ReportOptions WithFixedSize(const ReportLayoutOptions& layout) {
 
 }  // namespace
 
-ReportContext Brisolet::Context() {
-  return {printers_, messages_, clock_, regional_, actFrm_, RptFont_, ThisDeliverable()};
-}
-
-Brisolet::Brisolet(host::Printers& printers, host::MessageBox& messages, const host::Clock& clock,
-                   host::RegionalSettings regional)
-    : printers_(printers), messages_(messages), clock_(clock), regional_(std::move(regional)) {}
-
 std::string Brisolet::PrintFromFlexGrid(const std::string& PrName,
                                         const ReportLayoutOptions& layout) {
   ReportOptions options = WithFixedSize(layout);
-  return PrintFlexGridJob(Context(), fgrid_, PrName, options);
+  return PrintFlexGridJob(Context(), Fgrid(), PrName, options);
 }
 
 std::string Brisolet::PrintFromListView(const std::string& PrName,
                                         const ReportLayoutOptions& layout) {
-  return PrintListViewJob(Context(), listV_, PrName, WithFixedSize(layout));
+  return PrintListViewJob(Context(), ListV(), PrName, WithFixedSize(layout));
 }
 
 std::string Brisolet::PrintFromDataGrid(const std::string& PrName, const StrTotalArray& StrTotal,
                                         const DataGridLayoutOptions& layout) {
   DataGridReportOptions options;
   static_cast<DataGridLayoutOptions&>(options) = layout;
-  return PrintDataGridJob(Context(), dGrid_, PrName, StrTotal, options);
+  return PrintDataGridJob(Context(), DGrid(), PrName, StrTotal, options);
 }
 
 }  // namespace gridkit::print

@@ -1,18 +1,8 @@
 #include "gridkit/print/caldrino.h"
 
-#include "gridkit/print/print_policy.h"
 #include "gridkit/print/report_jobs.h"
 
 namespace gridkit::print {
-
-// Each job runs with this library's policy.
-ReportContext Caldrino::Context() {
-  return {printers_, messages_, clock_, regional_, actFrm_, RptFont_, ThisDeliverable()};
-}
-
-Caldrino::Caldrino(host::Printers& printers, host::MessageBox& messages, const host::Clock& clock,
-                   host::RegionalSettings regional)
-    : printers_(printers), messages_(messages), clock_(clock), regional_(std::move(regional)) {}
 
 std::string Caldrino::PrintFromFlexGrid(const std::string& PrName) {
   ReportOptions defaults;
@@ -20,7 +10,7 @@ std::string Caldrino::PrintFromFlexGrid(const std::string& PrName) {
 }
 
 std::string Caldrino::PrintFromFlexGrid(const std::string& PrName, ReportOptions& options) {
-  return PrintFlexGridJob(Context(), fgrid_, PrName, options);
+  return PrintFlexGridJob(Context(), Fgrid(), PrName, options);
 }
 
 std::string Caldrino::PrintFromListView(const std::string& PrName) {
@@ -29,7 +19,7 @@ std::string Caldrino::PrintFromListView(const std::string& PrName) {
 }
 
 std::string Caldrino::PrintFromListView(const std::string& PrName, ReportOptions& options) {
-  return PrintListViewJob(Context(), listV_, PrName, options);
+  return PrintListViewJob(Context(), ListV(), PrName, options);
 }
 
 std::string Caldrino::PrintFromDataGrid(const std::string& PrName, const StrTotalArray& StrTotal) {
@@ -39,7 +29,7 @@ std::string Caldrino::PrintFromDataGrid(const std::string& PrName, const StrTota
 
 std::string Caldrino::PrintFromDataGrid(const std::string& PrName, const StrTotalArray& StrTotal,
                                         DataGridReportOptions& options) {
-  return PrintDataGridJob(Context(), dGrid_, PrName, StrTotal, options);
+  return PrintDataGridJob(Context(), DGrid(), PrName, StrTotal, options);
 }
 
 }  // namespace gridkit::print

@@ -6,23 +6,13 @@
 
 namespace gridkit::print {
 
-namespace {
-
-int32_t PrintAlignment(int16_t code) {
-  if (code == 1) return 1;
-  if (code == 2) return 2;
-  return 0;
-}
-
-}  // namespace
-
 void DataGridReport::DataColumns(const host::HostForm* form) {
   auto column = [this](double c) -> host::DataGridColumn& {
     return grid_.Columns().Item(static_cast<int32_t>(c));
   };
   job_.LayOutColumns(0, grid_.Columns().Count(), form,
                      {[column](double c) { return std::nearbyint(column(c).Width()); },
-                      [column](double c) { return PrintAlignment(column(c).Alignment()); }});
+                      [column](double c) { return PrintAlignmentOf(column(c).Alignment()); }});
 }
 
 void DataGridReport::PrintHeadingCells(int32_t) {

@@ -6,23 +6,13 @@
 
 namespace gridkit::print {
 
-namespace {
-
-int32_t PrintAlignment(int16_t code) {
-  if (code == 1) return 1;
-  if (code == 2) return 2;
-  return 0;
-}
-
-}  // namespace
-
 void ListViewReport::ListColumns(const host::HostForm* form) {
   auto header = [this](double k) -> host::ListColumnHeader& {
     return list_.ColumnHeaders().Item(static_cast<int32_t>(k));
   };
   job_.LayOutColumns(1, list_.ColumnHeaders().Count(), form,
                      {[header](double k) { return std::nearbyint(header(k).Width()); },
-                      [header](double k) { return PrintAlignment(header(k).Alignment()); }});
+                      [header](double k) { return PrintAlignmentOf(header(k).Alignment()); }});
 }
 
 void ListViewReport::PrintHeadingCells(int32_t) {

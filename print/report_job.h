@@ -19,6 +19,12 @@
 
 namespace gridkit::print {
 
+// A list view's or data grid's alignment code as printed: 1 right, 2 centre,
+// anything else left (0).
+inline int32_t PrintAlignmentOf(int16_t code) {
+  return code == 1 || code == 2 ? code : 0;
+}
+
 // A column the layout may print: its host width in twips and its alignment
 // (0 left, 1 right, 2 centre).
 struct ColumnSource {
