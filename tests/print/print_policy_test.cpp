@@ -32,7 +32,7 @@ class PrintPolicyTest : public PrintFixture {
   }
 
   ReportContext Context(const PrintPolicy& policy) {
-    return {*printers, messages, clock, host::RegionalSettings::Default(), &form, font, policy};
+    return {*printers, messages, clock, regional, &form, font, policy};
   }
   size_t KillDocs() const {
     return static_cast<size_t>(
@@ -40,6 +40,8 @@ class PrintPolicyTest : public PrintFixture {
   }
 
   host::ListViewModel list;
+  // The context refers to these; they outlive every job.
+  host::RegionalSettings regional = host::RegionalSettings::Default();
   std::optional<host::StdFont> font;
 };
 
