@@ -22,6 +22,23 @@ ReportOptions DataGridLayoutOptions::AsReportOptions(int32_t LngFontSize) const 
   return options;
 }
 
+DataGridLayoutOptions DataGridLayoutOptions::From(const ReportOptions& options) {
+  DataGridLayoutOptions layout;
+  layout.LineBetnCol = options.LineBetnCol;
+  layout.LineBetnRow = options.LineBetnRow;
+  layout.LineReqForHead = options.LineReqForHead;
+  layout.PageHead1 = options.PageHead1;
+  layout.PageHead2 = options.PageHead2;
+  layout.CompanyName = options.CompanyName;
+  layout.CompanyAddress = options.CompanyAddress;
+  layout.LineOnPageBreak = options.LineOnPageBreak;
+  layout.TotalDiffOn = options.TotalDiffOn;
+  layout.LeftMargin = options.LeftMargin;
+  layout.TopMargin = options.TopMargin;
+  layout.PrintDateReqLastPage = options.PrintDateReqLastPage;
+  return layout;
+}
+
 const std::string& StrTotalArray::operator()(int32_t index) const {
   const int64_t at = static_cast<int64_t>(index) - LowerBound;
   if (at < 0 || at >= static_cast<int64_t>(Items.size())) {

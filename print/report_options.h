@@ -63,6 +63,8 @@ struct GRIDKIT_PRINT_EXPORT DataGridLayoutOptions {
 
   // The same as the options of the other reports, recognising nothing.
   ReportOptions AsReportOptions(int32_t LngFontSize) const;
+  // The options of the other reports that a data grid report takes.
+  static DataGridLayoutOptions From(const ReportOptions& options);
 };
 
 struct GRIDKIT_PRINT_EXPORT DataGridReportOptions : DataGridLayoutOptions {

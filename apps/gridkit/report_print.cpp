@@ -43,13 +43,8 @@ std::string PrintListReport(host::ListView& list, ReportPrint& request,
 std::string PrintDataReport(host::DataGrid& grid, ReportPrint& request,
                             host::MessageBox& messages) {
   print::DataGridReportOptions options;
-  static_cast<print::DataGridLayoutOptions&>(options) = {
-      request.options.LineBetnCol,    request.options.LineBetnRow,
-      request.options.LineReqForHead, request.options.PageHead1,
-      request.options.PageHead2,      request.options.CompanyName,
-      request.options.CompanyAddress, request.options.LineOnPageBreak,
-      request.options.TotalDiffOn,    request.options.LeftMargin,
-      request.options.TopMargin,      request.options.PrintDateReqLastPage};
+  static_cast<print::DataGridLayoutOptions&>(options) =
+      print::DataGridLayoutOptions::From(request.options);
   options.LngFontSize = request.options.LngFontSize;
   return RunReport(request, messages, [&](const print::ReportContext& context) {
     return print::PrintDataGridJob(context, &grid, request.printer, request.totals, options);
