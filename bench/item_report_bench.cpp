@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/brisolet/caldrino.h"
 #include "gridkit/host/grid/data_grid_model.h"
 #include "gridkit/host/grid/flex_grid_model.h"
 #include "gridkit/host/grid/list_view_model.h"
@@ -19,7 +20,6 @@
 #include "gridkit/host/printer/host_form_model.h"
 #include "gridkit/host/regional/clock.h"
 #include "gridkit/platform/qt/qt_printers.h"
-#include "gridkit/print/caldrino.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ void BM_FlexGridReportSameCells(benchmark::State& state) {
     caldrino.setFgrid(&TheSources().flex);
     print::ReportOptions options;
     options.LineBetnCol = true;
-    return caldrino.PrintFromFlexGrid("PDF", options);
+    return caldrino.PrintFromFlexGrid(platform::kBuiltInPdfPrinterName, options);
   });
 }
 
@@ -112,7 +112,7 @@ void BM_ListViewReport(benchmark::State& state) {
     caldrino.setListV(&TheSources().list);
     print::ReportOptions options;
     options.LineBetnCol = true;
-    return caldrino.PrintFromListView("PDF", options);
+    return caldrino.PrintFromListView(platform::kBuiltInPdfPrinterName, options);
   });
 }
 
@@ -121,7 +121,8 @@ void BM_DataGridReport(benchmark::State& state) {
     caldrino.setDGrid(TheSources().data.get());
     print::DataGridReportOptions options;
     options.LineBetnCol = true;
-    return caldrino.PrintFromDataGrid("PDF", {0, std::vector<std::string>(kCols, "")}, options);
+    return caldrino.PrintFromDataGrid(platform::kBuiltInPdfPrinterName,
+                                      {0, std::vector<std::string>(kCols, "")}, options);
   });
 }
 

@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/brisolet/caldrino.h"
 #include "gridkit/host/grid/flex_grid_model.h"
 #include "gridkit/host/message/message_box_model.h"
 #include "gridkit/host/printer/host_form_model.h"
 #include "gridkit/host/regional/clock.h"
 #include "gridkit/platform/qt/qt_printers.h"
-#include "gridkit/print/caldrino.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ void PrintReport(host::Printers& printers) {
   caldrino.setFgrid(&Report().grid);
   caldrino.setActFrm(&form);
   print::ReportOptions options = Options();
-  const std::string result = caldrino.PrintFromFlexGrid("PDF", options);
+  const std::string result = caldrino.PrintFromFlexGrid(platform::kBuiltInPdfPrinterName, options);
   if (!result.empty()) throw std::runtime_error(result);
 }
 

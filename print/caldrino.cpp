@@ -1,8 +1,14 @@
-#include "gridkit/print/caldrino.h"
+// Compiled once per library that serves Caldrino, with its class header and
+// policy.
+#include GRIDKIT_PRINT_CLASS_HEADER
 
 #include "gridkit/print/report_jobs.h"
 
 namespace gridkit::print {
+
+namespace {
+constexpr const PrintPolicy& kPolicy = GRIDKIT_PRINT_POLICY;
+}  // namespace
 
 std::string Caldrino::PrintFromFlexGrid(const std::string& PrName) {
   ReportOptions defaults;
@@ -10,7 +16,7 @@ std::string Caldrino::PrintFromFlexGrid(const std::string& PrName) {
 }
 
 std::string Caldrino::PrintFromFlexGrid(const std::string& PrName, ReportOptions& options) {
-  return PrintFlexGridJob(Context(), Fgrid(), PrName, options);
+  return PrintFlexGridJob(JobContext(*this, kPolicy), Fgrid(), PrName, options);
 }
 
 std::string Caldrino::PrintFromListView(const std::string& PrName) {
@@ -19,7 +25,7 @@ std::string Caldrino::PrintFromListView(const std::string& PrName) {
 }
 
 std::string Caldrino::PrintFromListView(const std::string& PrName, ReportOptions& options) {
-  return PrintListViewJob(Context(), ListV(), PrName, options);
+  return PrintListViewJob(JobContext(*this, kPolicy), ListV(), PrName, options);
 }
 
 std::string Caldrino::PrintFromDataGrid(const std::string& PrName, const StrTotalArray& StrTotal) {
@@ -29,7 +35,7 @@ std::string Caldrino::PrintFromDataGrid(const std::string& PrName, const StrTota
 
 std::string Caldrino::PrintFromDataGrid(const std::string& PrName, const StrTotalArray& StrTotal,
                                         DataGridReportOptions& options) {
-  return PrintDataGridJob(Context(), DGrid(), PrName, StrTotal, options);
+  return PrintDataGridJob(JobContext(*this, kPolicy), DGrid(), PrName, StrTotal, options);
 }
 
 }  // namespace gridkit::print

@@ -2,9 +2,11 @@
 // What every print class holds: the printers and services a job runs with,
 // the sources the host lends it (plain references the class never clears),
 // the host form whose width of "W" reads the column widths, and the one
-// report font, kept from job to job.
+// report font, kept from job to job. It is all inline: each print library
+// compiles its own, and exports none.
 
 #include <optional>
+#include <utility>
 
 #include "gridkit/host/grid/data_grid.h"
 #include "gridkit/host/grid/flex_grid.h"
@@ -20,13 +22,15 @@
 namespace gridkit::print {
 
 struct ReportContext;
+struct PrintPolicy;
 
 class GRIDKIT_PRINT_EXPORT PrintObject {
  public:
   // The printers, the box for the landscape questions, the clock of the date
   // line and the regional settings its date is written in.
   PrintObject(host::Printers& printers, host::MessageBox& messages, const host::Clock& clock,
-              host::RegionalSettings regional = host::RegionalSettings::Default());
+              host::RegionalSettings regional = host::RegionalSettings::Default())
+      : printers_(printers), messages_(messages), clock_(clock), regional_(std::move(regional)) {}
 
   host::FlexGrid* Fgrid() const { return fgrid_; }
   void setFgrid(host::FlexGrid* grid) { fgrid_ = grid; }
@@ -38,11 +42,10 @@ class GRIDKIT_PRINT_EXPORT PrintObject {
   host::HostForm* ActFrm() const { return actFrm_; }
   void setActFrm(host::HostForm* form) { actFrm_ = form; }
 
- protected:
-  // What a job of this library's deliverable runs with.
-  ReportContext Context();
-
  private:
+  // What a job of this object runs with, under a print library's policy.
+  friend ReportContext JobContext(PrintObject& object, const PrintPolicy& policy);
+
   host::Printers& printers_;
   host::MessageBox& messages_;
   const host::Clock& clock_;

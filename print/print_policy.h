@@ -1,11 +1,9 @@
 #pragma once
-// What sets the three print deliverables apart, as one small value each:
-// every deliverable is built from the same sources and hands its own value
+// What sets the three print libraries apart, as one small value each: every
+// library is built from the same sources and its class hands its own value
 // to the report jobs.
 
 #include <cstdint>
-
-#include "gridkit/print_export.h"
 
 namespace gridkit::print {
 
@@ -26,8 +24,5 @@ inline constexpr PrintPolicy kCaldrinoPolicy{};
 // The earlier form (class Brisolet): sizes 8, 9 and 10, sub-items by place.
 inline constexpr PrintPolicy kDunmoretPolicy{.fixedBaseSize = 8,
                                              .listSubItemsByPrintedPosition = true};
-
-// The value of the deliverable this library is; each defines it once.
-GRIDKIT_PRINT_EXPORT const PrintPolicy& ThisDeliverable();
 
 }  // namespace gridkit::print

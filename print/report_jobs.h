@@ -1,9 +1,8 @@
 #pragma once
 // The three report jobs, one per source, as every print class runs them:
 // each starts from a fresh report state (only the report font lives on with
-// the print object) and follows a deliverable's policy. A host that must
-// choose the deliverable's behaviour at run time (the command line's
-// --build) runs them directly.
+// the print object) and follows its library's policy. Internal to the print
+// libraries: each links its own copy, hidden.
 
 #include <optional>
 #include <string>
@@ -17,13 +16,13 @@
 #include "gridkit/host/regional/clock.h"
 #include "gridkit/host/regional/regional_settings.h"
 #include "gridkit/host/std_font.h"
+#include "gridkit/print/print_object.h"
 #include "gridkit/print/print_policy.h"
 #include "gridkit/print/report_options.h"
-#include "gridkit/print_export.h"
 
 namespace gridkit::print {
 
-struct GRIDKIT_PRINT_EXPORT ReportContext {
+struct ReportContext {
   host::Printers& printers;
   host::MessageBox& messages;
   const host::Clock& clock;
@@ -34,17 +33,17 @@ struct GRIDKIT_PRINT_EXPORT ReportContext {
   const PrintPolicy& policy;
 };
 
+// The context of a job of the print object, under the policy given.
+ReportContext JobContext(PrintObject& object, const PrintPolicy& policy);
+
 // A LngFontSize below 8 is raised to 8 in options too, unless the policy
 // fixes the size.
-GRIDKIT_PRINT_EXPORT std::string PrintFlexGridJob(const ReportContext& context,
-                                                  host::FlexGrid* grid, const std::string& PrName,
-                                                  ReportOptions& options);
-GRIDKIT_PRINT_EXPORT std::string PrintListViewJob(const ReportContext& context,
-                                                  host::ListView* list, const std::string& PrName,
-                                                  const ReportOptions& options);
-GRIDKIT_PRINT_EXPORT std::string PrintDataGridJob(const ReportContext& context,
-                                                  host::DataGrid* grid, const std::string& PrName,
-                                                  const StrTotalArray& StrTotal,
-                                                  const DataGridReportOptions& options);
+std::string PrintFlexGridJob(const ReportContext& context, host::FlexGrid* grid,
+                             const std::string& PrName, ReportOptions& options);
+std::string PrintListViewJob(const ReportContext& context, host::ListView* list,
+                             const std::string& PrName, const ReportOptions& options);
+std::string PrintDataGridJob(const ReportContext& context, host::DataGrid* grid,
+                             const std::string& PrName, const StrTotalArray& StrTotal,
+                             const DataGridReportOptions& options);
 
 }  // namespace gridkit::print

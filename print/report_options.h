@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gridkit/print_export.h"
+#include "gridkit/host/error.h"
 
 namespace gridkit::print {
 
@@ -19,7 +19,7 @@ enum GroupConstants : int32_t { GNone = 0, GBold = 1, GLine = 2, GBoth = 3 };
 
 // The job options after the printer's name, in the methods' order, but for
 // the base font size (which the earlier print class does not take).
-struct GRIDKIT_PRINT_EXPORT ReportLayoutOptions {
+struct ReportLayoutOptions {
   bool LineBetnCol = false;
   bool LineBetnRow = false;
   bool LineReqForHead = true;
@@ -40,14 +40,14 @@ struct GRIDKIT_PRINT_EXPORT ReportLayoutOptions {
   bool PrintDateReqLastPage = true;
 };
 
-struct GRIDKIT_PRINT_EXPORT ReportOptions : ReportLayoutOptions {
+struct ReportOptions : ReportLayoutOptions {
   // Base font size in points.
   int32_t LngFontSize = 8;
 };
 
 // The options of a data grid report: those of the other reports without
 // group and total recognition (its one totals row is built from StrTotal).
-struct GRIDKIT_PRINT_EXPORT DataGridLayoutOptions {
+struct DataGridLayoutOptions {
   bool LineBetnCol = false;
   bool LineBetnRow = false;
   bool LineReqForHead = true;
@@ -62,12 +62,44 @@ struct GRIDKIT_PRINT_EXPORT DataGridLayoutOptions {
   bool PrintDateReqLastPage = true;
 
   // The same as the options of the other reports, recognising nothing.
-  ReportOptions AsReportOptions(int32_t LngFontSize) const;
+  ReportOptions AsReportOptions(int32_t LngFontSize) const {
+    ReportOptions options;
+    options.LineBetnCol = LineBetnCol;
+    options.LineBetnRow = LineBetnRow;
+    options.LineReqForHead = LineReqForHead;
+    options.PageHead1 = PageHead1;
+    options.PageHead2 = PageHead2;
+    options.CompanyName = CompanyName;
+    options.CompanyAddress = CompanyAddress;
+    options.LineOnPageBreak = LineOnPageBreak;
+    options.TotalDiffOn = TotalDiffOn;
+    options.LeftMargin = LeftMargin;
+    options.TopMargin = TopMargin;
+    options.PrintDateReqLastPage = PrintDateReqLastPage;
+    options.LngFontSize = LngFontSize;
+    return options;
+  }
+
   // The options of the other reports that a data grid report takes.
-  static DataGridLayoutOptions From(const ReportOptions& options);
+  static DataGridLayoutOptions From(const ReportOptions& options) {
+    DataGridLayoutOptions layout;
+    layout.LineBetnCol = options.LineBetnCol;
+    layout.LineBetnRow = options.LineBetnRow;
+    layout.LineReqForHead = options.LineReqForHead;
+    layout.PageHead1 = options.PageHead1;
+    layout.PageHead2 = options.PageHead2;
+    layout.CompanyName = options.CompanyName;
+    layout.CompanyAddress = options.CompanyAddress;
+    layout.LineOnPageBreak = options.LineOnPageBreak;
+    layout.TotalDiffOn = options.TotalDiffOn;
+    layout.LeftMargin = options.LeftMargin;
+    layout.TopMargin = options.TopMargin;
+    layout.PrintDateReqLastPage = options.PrintDateReqLastPage;
+    return layout;
+  }
 };
 
-struct GRIDKIT_PRINT_EXPORT DataGridReportOptions : DataGridLayoutOptions {
+struct DataGridReportOptions : DataGridLayoutOptions {
   int32_t LngFontSize = 8;
 
   ReportOptions AsReportOptions() const {
@@ -78,12 +110,18 @@ struct GRIDKIT_PRINT_EXPORT DataGridReportOptions : DataGridLayoutOptions {
 // The totals texts of a data grid report: the element whose index is a
 // column's number is that column's total; the indexes start at LowerBound,
 // as the array declares them.
-struct GRIDKIT_PRINT_EXPORT StrTotalArray {
+struct StrTotalArray {
   int32_t LowerBound = 0;
   std::vector<std::string> Items;
 
   // Raises "Subscript out of range" for an index the array does not hold.
-  const std::string& operator()(int32_t index) const;
+  const std::string& operator()(int32_t index) const {
+    const int64_t at = static_cast<int64_t>(index) - LowerBound;
+    if (at < 0 || at >= static_cast<int64_t>(Items.size())) {
+      throw host::Error::Standard(host::err::kSubscriptOutOfRange);
+    }
+    return Items[static_cast<size_t>(at)];
+  }
 };
 
 namespace result {

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "gridkit/host/std_font.h"
-#include "gridkit/print_export.h"
 
 namespace gridkit::print {
 
-struct GRIDKIT_PRINT_EXPORT ReportState {
+struct ReportState {
   double MLeft = 0;
   double MTop = 0;
   double LineGap = 0.1;  // under every printed line and after every rule

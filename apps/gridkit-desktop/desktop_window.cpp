@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "gridkit/brisolet/caldrino.h"
 #include "gridkit/export/excel_posting.h"
 #include "gridkit/export/nastrelle/flex_grid_to_csv_posting.h"
 #include "gridkit/export/ostravin/cls_ostravin.h"
@@ -26,16 +27,11 @@
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "gridkit/platform/qtwidgets/qt_screen.h"
 #include "gridkit/platform/qtwidgets/table_widget_fill.h"
-#include "gridkit/print/caldrino.h"
 #include "progress_grid.h"
 
 namespace gridkit::desktop {
 
-namespace {
-
-constexpr const char* kPdfPrinter = "PDF";
-
-}  // namespace
+namespace {}  // namespace
 
 DesktopWindow::DesktopWindow(const host::FlexGridModel& grid, const std::string& source,
                              host::MessageBox& messages, std::string output, bool open,
@@ -118,7 +114,7 @@ QWidget* DesktopWindow::ButtonRow(QWidget* parent) {
   platform::QtPrinters printers;
   for (int32_t i = 0; i < printers.Count(); ++i)
     printers_->addItem(qt::ToQString(printers.Item(i).DeviceName()));
-  printers_->setCurrentText(kPdfPrinter);
+  printers_->setCurrentText(platform::kBuiltInPdfPrinterName);
   layout->addWidget(printers_);
   progress_ = new qt::ControlWidget<progress::Mirvalo>(row, "Progress");
   progress_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -250,7 +246,7 @@ void DesktopWindow::Print() {
   const std::string printer = qt::FromQString(printers_->currentText());
   platform::QtPrinters printers;
   std::string pdf;
-  if (printer == kPdfPrinter) {
+  if (printer == platform::kBuiltInPdfPrinterName) {
     pdf = host::NewFilePath(output_, "Sales report", ".pdf");
     printers.SetPdfOutput(pdf);
   }

@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "demo_sources.h"
 #include "grid_json_loader.h"
+#include "gridkit/platform/qt/qt_printer.h"
 #include "locale_choice.h"
 #include "report_print.h"
 #include "stderr_message_box.h"
@@ -85,7 +86,7 @@ int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::os
   out << workbook.string() << "\n";
 
   ReportPrint report;
-  report.printer = kPdfPrinterName;
+  report.printer = platform::kBuiltInPdfPrinterName;
   report.pdfPath = std::filesystem::absolute(dir / kReportName).string();
   report.regional = request.regional;
   report.options = DemoReportOptions();

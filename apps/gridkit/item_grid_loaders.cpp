@@ -138,12 +138,11 @@ class ItemGridReader : public JsonChecks {
     if (const json* v = Find(item, "foreColor")) made.setForeColor(Color(*v, where + ".foreColor"));
     // The first column is the item's own text; the sub-items follow.
     const size_t room = columns > 0 ? columns - 1 : 0;
-    std::vector<host::ListSubItemModel*> subItems;
     if (const json* texts = Find(item, "subItems")) {
       CheckArray(*texts, where + ".subItems", "texts");
       CheckRoom(texts->size(), room, where + ".subItems");
       for (size_t k = 0; k < texts->size(); ++k)
-        subItems.push_back(&made.AddSubItem(Text((*texts)[k], Indexed(where + ".subItems", k))));
+        made.AddSubItem(Text((*texts)[k], Indexed(where + ".subItems", k)));
     }
     if (const json* styles = Find(item, "subItemStyles")) {
       const std::string place = where + ".subItemStyles";
@@ -154,11 +153,14 @@ class ItemGridReader : public JsonChecks {
         const std::string at = Indexed(place, k);
         CheckObject(style, at);
         CheckKeys(style, kSubItemStyleKeys, at);
-        while (subItems.size() <= k)
-          subItems.push_back(&made.AddSubItem(""));
-        if (const json* v = Find(style, "bold")) subItems[k]->bold = Flag(*v, at + ".bold");
+        // A style past the last text styles an empty sub-item.
+        const auto index = static_cast<int32_t>(k) + 1;
+        while (made.SubItemCount() < index)
+          made.AddSubItem("");
+        host::ListSubItemModel& subItem = made.SubItemAt(index);
+        if (const json* v = Find(style, "bold")) subItem.bold = Flag(*v, at + ".bold");
         if (const json* v = Find(style, "foreColor")) {
-          subItems[k]->foreColor = Color(*v, at + ".foreColor");
+          subItem.foreColor = Color(*v, at + ".foreColor");
         }
       }
     }

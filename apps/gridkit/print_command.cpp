@@ -64,16 +64,16 @@ print::StrTotalArray ReadStrTotal(const CommandOptions& options) {
 }
 
 // --build: whose print class runs the report.
-print::PrintPolicy PrintBuildChosen(const CommandOptions& options) {
+PrintLibrary PrintBuildChosen(const CommandOptions& options) {
   const std::string build = options.Get("build", "brisolet");
-  if (build == "brisolet") return print::kBrisoletPolicy;
-  if (build == "caldrino") return print::kCaldrinoPolicy;
+  if (build == "brisolet") return PrintLibrary::Brisolet;
+  if (build == "caldrino") return PrintLibrary::Caldrino;
   if (build == "dunmoret") {
     if (options.Has("font-size")) {
       throw UsageError(
           "--font-size does not go with --build dunmoret: its class has no LngFontSize");
     }
-    return print::kDunmoretPolicy;
+    return PrintLibrary::Dunmoret;
   }
   throw UsageError("--build takes brisolet, caldrino or dunmoret, not '" + build + "'");
 }
@@ -125,16 +125,12 @@ int RunPrintCommand(std::span<const std::string> args, AnswerInput input, std::o
   if (!options.Has("printer")) throw UsageError("--printer NAME is required");
   request.printer = options.Get("printer");
   request.pdfPath = options.Get("pdf");
-  const bool pdfPrinter = request.printer == kPdfPrinterName;
-  if (pdfPrinter && request.pdfPath.empty()) {
-    throw UsageError("--printer PDF needs --pdf FILE.pdf");
-  }
-  if (!pdfPrinter && options.Has("pdf")) throw UsageError("--pdf goes with --printer PDF");
+  if (options.Has("pdf") && request.pdfPath.empty()) throw UsageError("--pdf needs FILE.pdf");
   request.options = ReadReportOptions(options);
   request.hostWWidth = ReadHostWWidth(options, kDefaultHostWWidth);
   const BoxAnswer landscape = ReadLandscapeAnswer(options);
   request.regional = RegionalSettingsNamed(options.Get("locale"));
-  request.policy = PrintBuildChosen(options);
+  request.library = PrintBuildChosen(options);
   const ReportSourceKind kind = ReportSourceChosen(options);
   if (kind == ReportSourceKind::Data) request.totals = ReadStrTotal(options);
 

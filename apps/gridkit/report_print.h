@@ -1,7 +1,7 @@
 #pragma once
 // One print job: a report of a flexible grid, a list view or a data grid on
-// one of the machine's printers or on the built-in PDF printer, run with the
-// policy of the print deliverable chosen.
+// one of the machine's printers or on the built-in PDF printer, run by the
+// print class of the library chosen.
 
 #include <string>
 
@@ -10,7 +10,6 @@
 #include "gridkit/host/grid/list_view.h"
 #include "gridkit/host/message/message_box.h"
 #include "gridkit/host/regional/regional_settings.h"
-#include "gridkit/print/print_policy.h"
 #include "gridkit/print/report_options.h"
 
 namespace gridkit::cli {
@@ -19,8 +18,8 @@ namespace gridkit::cli {
 // against: MS Sans Serif 8 at 96 dots per inch, 11 pixels.
 inline constexpr double kDefaultHostWWidth = 165;
 
-// The name of the built-in PDF printer, listed after the machine's own.
-inline constexpr const char* kPdfPrinterName = "PDF";
+// The print library whose class runs the job.
+enum class PrintLibrary { Brisolet, Caldrino, Dunmoret };
 
 struct ReportPrint {
   std::string printer;
@@ -29,14 +28,15 @@ struct ReportPrint {
   double hostWWidth = kDefaultHostWWidth;
   host::RegionalSettings regional;
   print::ReportOptions options;
-  // brisolet, caldrino or dunmoret.
-  print::PrintPolicy policy = print::kBrisoletPolicy;
+  PrintLibrary library = PrintLibrary::Brisolet;
   // The data grid's totals row.
   print::StrTotalArray totals;
 };
 
 // Each runs its report in a GUI session of its own; the landscape questions
 // go to messages. Returns the job's result: empty when it printed to the end.
+// The built-in PDF printer ("gridkit PDF", or "PDF" while no queue is named
+// so) needs pdfPath, and any other printer refuses it: a UsageError.
 std::string PrintGridReport(host::FlexGrid& grid, ReportPrint& request, host::MessageBox& messages);
 std::string PrintListReport(host::ListView& list, ReportPrint& request, host::MessageBox& messages);
 std::string PrintDataReport(host::DataGrid& grid, ReportPrint& request, host::MessageBox& messages);

@@ -79,8 +79,9 @@ print   prints a flexible grid, loaded as for excel, a list view or a data
                                 dunmoret (Brisolet: no --font-size, sizes 8,
                                 9 and 10, list sub-items by printed place)
           --printer NAME        a name that gridkit printers lists
-          --pdf FILE.pdf        the file of the built-in printer PDF (required
-                                with it, refused with any other)
+          --pdf FILE.pdf        the file of the built-in printer "gridkit PDF"
+                                (required with it, refused with any other);
+                                "PDF" names it too while no queue is so named
           --landscape ANSWER    answers the questions about a report wider
                                 than the paper: ask (default; on the terminal,
                                 else the first button), yes, no or cancel
@@ -106,7 +107,7 @@ print   prints a flexible grid, loaded as for excel, a list view or a data
           --no-print-date       no date line on the last page
           --font-size N         points [8; 8 at least]
 printers
-        lists the printer names, one a line: the machine's, then PDF
+        lists the printer names, one a line: the machine's, then "gridkit PDF"
 demo    exports the bundled sample grid to DIR/gridkit-demo.xlsx and prints
         it as a report to DIR/gridkit-demo.pdf, then as a list view to
         DIR/gridkit-demo-list.pdf and as a data grid with its totals to

@@ -4,6 +4,7 @@
 //
 //   host-app OUT_DIR    writes OUT_DIR/sales.xlsx and OUT_DIR/sales.pdf
 
+#include <gridkit/brisolet/caldrino.h>
 #include <gridkit/export/excel_posting.h>
 #include <gridkit/host/grid/flex_grid_model.h>
 #include <gridkit/host/message/message_box.h>
@@ -13,7 +14,6 @@
 #include <gridkit/platform/qt/qt_printers.h>
 #include <gridkit/platform/qt/system_clock.h>
 #include <gridkit/platform/xlsx/xlsx_save.h>
-#include <gridkit/print/caldrino.h>
 
 #include <iostream>
 #include <string>
@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
   caldrino.setActFrm(&form);
   gridkit::print::ReportOptions options;
   options.PageHead1 = "Sales by region";
-  const std::string result = caldrino.PrintFromFlexGrid("PDF", options);
+  const std::string result =
+      caldrino.PrintFromFlexGrid(gridkit::platform::kBuiltInPdfPrinterName, options);
   if (!result.empty()) std::cerr << "report: " << result << "\n";
 
   std::cout << dir << "/sales.xlsx\n" << dir << "/sales.pdf\n";

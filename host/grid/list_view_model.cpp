@@ -15,25 +15,30 @@ std::string ListItemModel::SubItems(int32_t k) const {
 }
 
 ListSubItem& ListItemModel::ListSubItems(int32_t k) {
+  return SubItemAt(k);
+}
+
+ListSubItemModel& ListItemModel::SubItemAt(int32_t k) {
   if (k < 1 || static_cast<size_t>(k) > subItems_.size()) {
     throw IndexOutOfBounds();
   }
   return subItems_[static_cast<size_t>(k) - 1];
 }
 
-ListSubItemModel& ListItemModel::AddSubItem(std::string text) {
+int32_t ListItemModel::AddSubItem(std::string text) {
   subItems_.emplace_back();
   subItems_.back().text = std::move(text);
-  return subItems_.back();
+  return static_cast<int32_t>(subItems_.size());
 }
 
 void ListItemModel::setSelected(bool selected) {
   selected_ = selected;
   if (!selected) return;
-  // A report-style list view selects one item at a time.
-  for (auto& item : owner_.items_.items) {
-    if (item.get() != this) item->selected_ = false;
-  }
+  // A report-style list view selects one item at a time: only the item
+  // selected before can still be selected, so a walk over 100,000 items stays
+  // linear.
+  const int32_t previous = owner_.selectedIndex_;
+  if (previous != 0 && previous != index_) owner_.ItemAt(previous).selected_ = false;
   owner_.selectedIndex_ = index_;
 }
 

@@ -48,7 +48,11 @@ class GRIDKIT_HOST_EXPORT ListItemModel : public ListItem {
   void setText(std::string text) { text_ = std::move(text); }
   void setBold(bool bold) { bold_ = bold; }
   void setForeColor(uint32_t color) { foreColor_ = color; }
-  ListSubItemModel& AddSubItem(std::string text);
+  // Returns the new sub-item's index k, as ListSubItems(k) takes it; a
+  // reference would dangle once the next sub-item is added.
+  int32_t AddSubItem(std::string text);
+  ListSubItemModel& SubItemAt(int32_t k);  // 1-based
+  int32_t SubItemCount() const { return static_cast<int32_t>(subItems_.size()); }
   bool Selected() const { return selected_; }
 
  private:
@@ -74,7 +78,7 @@ class GRIDKIT_HOST_EXPORT ListViewModel : public ListView {
   ListItemModel& AddItem(std::string text);
   ListItemModel& ItemAt(int32_t index);  // 1-based
 
-  // The items last selected and last scrolled into view (0 when none).
+  // The item last selected and the item last scrolled into view (0 when none).
   int32_t SelectedIndex() const { return selectedIndex_; }
   int32_t EnsuredVisibleIndex() const { return visibleIndex_; }
 

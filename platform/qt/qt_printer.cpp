@@ -282,7 +282,7 @@ std::unique_ptr<QtPrinter> QtPrinter::Pdf() {
   RequireGuiSession();
   auto state = std::make_unique<State>();
   state->pdf = true;
-  state->name = "PDF";
+  state->name = kBuiltInPdfPrinterName;
   return std::unique_ptr<QtPrinter>(new QtPrinter(std::move(state)));
 }
 

@@ -17,11 +17,17 @@
 
 namespace gridkit::platform {
 
+// The built-in PDF printer's device name: a CUPS queue name cannot hold a
+// space, so no queue of the machine can take it.
+inline constexpr const char* kBuiltInPdfPrinterName = "gridkit PDF";
+// The short name a host may use for it while no queue is named so.
+inline constexpr const char* kPdfPrinterAlias = "PDF";
+
 class GRIDKIT_PLATFORM_QT_EXPORT QtPrinter : public host::Printer {
  public:
   // The machine's printer of this CUPS name (QPrinterInfo::printerName()).
   static std::unique_ptr<QtPrinter> System(const std::string& name);
-  // The built-in PDF printer, named "PDF".
+  // The built-in PDF printer, named kBuiltInPdfPrinterName.
   static std::unique_ptr<QtPrinter> Pdf();
   // An open document is abandoned.
   ~QtPrinter() override;

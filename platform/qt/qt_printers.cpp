@@ -15,6 +15,17 @@ QtPrinters::QtPrinters() {
   printers_.push_back(QtPrinter::Pdf());
 }
 
+std::string QtPrinters::Resolve(const std::string& name) const {
+  return name == kPdfPrinterAlias && !HasQueue(name) ? kBuiltInPdfPrinterName : name;
+}
+
+bool QtPrinters::HasQueue(const std::string& name) const {
+  for (const auto& printer : printers_) {
+    if (!printer->IsPdf() && printer->DeviceName() == name) return true;
+  }
+  return false;
+}
+
 host::Printer& QtPrinters::Item(int32_t index) {
   if (index < 0 || index >= Count()) throw host::Error::Standard(host::err::kSubscriptOutOfRange);
   return *printers_[static_cast<size_t>(index)];

@@ -24,6 +24,10 @@ class GRIDKIT_PLATFORM_QT_EXPORT QtPrinters : public host::Printers {
   host::Printer& Current() override;
 
   QtPrinter& Pdf() { return *printers_.back(); }
+  // The device name a host's printer name stands for: the alias "PDF" is
+  // the built-in printer unless a queue of the machine is named so.
+  std::string Resolve(const std::string& name) const;
+  bool HasQueue(const std::string& name) const;
   // Where the PDF printer writes its next document.
   void SetPdfOutput(std::string path) { Pdf().setOutputFile(std::move(path)); }
 

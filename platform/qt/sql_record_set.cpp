@@ -24,6 +24,7 @@
 #include "gridkit/platform/qt/qt_text.h"
 #include "gridkit/platform/qt/sql_field_types.h"
 #include "own_connection.h"
+#include "postgres_read_only.h"
 #include "sqlite_read_only.h"
 
 namespace gridkit::qt {
@@ -336,6 +337,7 @@ std::unique_ptr<SqlRecordSet> SqlRecordSet::FromSqlite(const std::string& path,
   std::unique_ptr<SqlRecordSet> set(new SqlRecordSet());
   platform::WithOwnConnection("QSQLITE", [&](QSqlDatabase& db) {
     platform::OpenSqliteReadOnly(db, path);
+    platform::RequireOneSqliteStatement(db, sql);
     set->Read(db, sql);
   });
   return set;
@@ -403,9 +405,7 @@ std::unique_ptr<SqlRecordSet> SqlRecordSet::FromPostgres(const std::string& conn
       throw host::Error(host::err::kPathFileAccess,
                         "Cannot connect to PostgreSQL: " + db.lastError().text().toStdString());
     }
-    // Reading only, whatever the query says.
-    QSqlQuery(db).exec("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY");
-    set->Read(db, sql);
+    platform::ReadPostgresReadOnly(db, sql, [&] { set->Read(db, sql); });
   });
   return set;
 }

@@ -24,6 +24,7 @@ std::string ValueText(const QVariant& value) {
 QueryTable Run(QSqlDatabase& db, const std::string& databasePath, const std::string& sql,
                size_t mostRows) {
   OpenSqliteReadOnly(db, databasePath);
+  RequireOneSqliteStatement(db, sql);
   QueryTable table;
   {
     QSqlQuery query(db);

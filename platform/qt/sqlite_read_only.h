@@ -12,4 +12,9 @@ namespace gridkit::platform {
 // or one that cannot be opened.
 void OpenSqliteReadOnly(QSqlDatabase& db, const std::string& path);
 
+// Raises host::Error unless sql is one statement (a closing semicolon, blanks
+// and comments may follow it). A text the database cannot parse passes, for
+// the query to report its own error.
+void RequireOneSqliteStatement(QSqlDatabase& db, const std::string& sql);
+
 }  // namespace gridkit::platform

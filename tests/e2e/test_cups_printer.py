@@ -101,5 +101,41 @@ class CupsPrinter(cli.CliTestCase):
         self.assertEqual(jobs_pending(), "")
 
 
+class QueueNamedPdf(cli.CliTestCase):
+    """A CUPS queue named "PDF" (as Debian's cups-pdf makes one) takes that
+    name from the built-in printer: a file asked for on it would never be
+    written, so the request is refused, and "gridkit PDF" still reaches the
+    built-in printer."""
+
+    def setUp(self):
+        super().setUp()
+        if not queue_ready():
+            if os.environ.get("CI") == "true":
+                self.fail(f"the CUPS queue {QUEUE} is missing: .ci/run starts it")
+            self.skipTest(f"no CUPS queue {QUEUE} (scripts/start-cups adds it, as root)")
+        added = subprocess.run(["lpadmin", "-p", "PDF", "-E", "-v", "cups-pdf:/"],
+                               capture_output=True, text=True)
+        if added.returncode != 0:
+            self.skipTest("cannot add a queue named PDF: " + added.stderr)
+        self.addCleanup(subprocess.run, ["lpadmin", "-x", "PDF"], capture_output=True)
+
+    def test_the_alias_is_refused_and_the_built_in_name_prints(self):
+        names = cli.run("printers").stdout.splitlines()
+        self.assertIn("PDF", names)
+        self.assertEqual(names[-1], "gridkit PDF")
+
+        target = self.path("out.pdf")
+        result = cli.run("print", "--grid", cli.fixture("small.json"), "--printer", "PDF",
+                         "--pdf", target)
+        self.assertEqual(result.returncode, 2, result.stderr)
+        self.assertIn('"PDF" is a printer queue of this machine', result.stderr)
+        self.assertFalse(os.path.exists(target))
+
+        result = cli.run("print", "--grid", cli.fixture("small.json"), "--printer", "gridkit PDF",
+                         "--pdf", target)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertTrue(os.path.getsize(target) > 0)
+
+
 if __name__ == "__main__":
     cli.main()

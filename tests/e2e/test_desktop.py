@@ -33,7 +33,7 @@ class Desktop(cli.CliTestCase):
         shot = self.path("desktop.png")
         result = desktop("--output", self.dir, "--no-open", "--type", "1234.5",
                          "--screenshot", shot, "--click", "Export to spreadsheet",
-                         "--printer", "PDF", "--click", "Print", "--click",
+                         "--printer", "gridkit PDF", "--click", "Print", "--click",
                          "Export to spreadsheet", "--quit", env=OFFSCREEN)
         self.assertEqual(result.returncode, 0, result.stderr)
         # The status bar tells the last step's file.

@@ -68,7 +68,7 @@ class Printers(cli.CliTestCase):
         result = cli.run("printers")
         self.assertEqual((result.returncode, result.stderr), (0, ""))
         names = result.stdout.splitlines()
-        self.assertEqual(names[-1], "PDF")
+        self.assertEqual(names[-1], "gridkit PDF")
         self.assertNotIn("", names)
 
 
@@ -239,7 +239,9 @@ class Failures(PrintTestCase):
             "no printer": ([], "--printer NAME is required"),
             "PDF without a file": (["--printer", "PDF"], "--printer PDF needs --pdf"),
             "a file for another printer": (["--printer", "Office", "--pdf", "x.pdf"],
-                                           "--pdf goes with --printer PDF"),
+                                           '--pdf goes with the built-in printer "gridkit PDF"'),
+            "the built-in printer's own name without a file": (
+                ["--printer", "gridkit PDF"], "--printer gridkit PDF needs --pdf"),
             "enum word": (pdf + ["--gp-head-diff-by", "italic"], "--gp-head-diff-by must be"),
             "emphasis word": (pdf + ["--total-diff-on", "underline"], "--total-diff-on must be"),
             "landscape word": (pdf + ["--landscape", "maybe"], "--landscape must be"),

@@ -199,12 +199,16 @@ class QtPrinterTest : public ::testing::Test {
 TEST(QtPrinters, ListsThePdfPrinterLastAndKeepsTheCurrentOne) {
   QtPrinters printers;
   ASSERT_GE(printers.Count(), 1);
-  EXPECT_EQ(printers.Item(printers.Count() - 1).DeviceName(), "PDF");
+  EXPECT_EQ(printers.Item(printers.Count() - 1).DeviceName(), "gridkit PDF");
   host::Printer* found = nullptr;
   for (int32_t i = 0; i < printers.Count(); ++i) {
-    if (printers.Item(i).DeviceName() == "PDF") found = &printers.Item(i);
+    if (printers.Item(i).DeviceName() == "gridkit PDF") found = &printers.Item(i);
   }
   EXPECT_EQ(found, &printers.Pdf());
+  // "PDF" is the built-in printer only while no queue takes the name.
+  EXPECT_EQ(printers.Resolve("PDF"), printers.HasQueue("PDF") ? "PDF" : "gridkit PDF");
+  EXPECT_EQ(printers.Resolve("Office"), "Office");
+  EXPECT_FALSE(printers.HasQueue("gridkit PDF"));
 
   for (const int32_t bad : {-1, printers.Count()}) {
     try {

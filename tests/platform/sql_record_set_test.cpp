@@ -123,6 +123,20 @@ TEST_F(SqlRecordSetTest, AMissingFileOrAWriteIsRefused) {
   EXPECT_EQ(qt::SqlRecordSet::FromSqlite(db.Path(), "SELECT * FROM t")->RecordCount(), 0);
 }
 
+TEST_F(SqlRecordSetTest, OnlyOneStatementRuns) {
+  test_support::SqliteDatabase db("one-statement",
+                                  {"CREATE TABLE t (a INTEGER)", "INSERT INTO t VALUES (1)"});
+  try {
+    qt::SqlRecordSet::FromSqlite(db.Path(), "SELECT a FROM t; DELETE FROM t; SELECT 2");
+    FAIL() << "no error";
+  } catch (const host::Error& error) {
+    EXPECT_NE(error.Description().find("one statement"), std::string::npos) << error.Description();
+  }
+  EXPECT_EQ(qt::SqlRecordSet::FromSqlite(db.Path(), "SELECT * FROM t")->RecordCount(), 1);
+  // A statement's closing semicolon is not a second statement.
+  EXPECT_EQ(qt::SqlRecordSet::FromSqlite(db.Path(), "SELECT * FROM t; ")->RecordCount(), 1);
+}
+
 TEST(SqlFieldTypesTest, PostgresTypesByTheirIdentifiers) {
   using platform::PostgresFieldType;
   using platform::SqlFieldType;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/brisolet/caldrino.h"
 #include "gridkit/host/grid/flex_grid_model.h"
 #include "gridkit/host/message/message_box_model.h"
 #include "gridkit/host/printer/host_form_model.h"
@@ -17,7 +18,6 @@
 #include "gridkit/host/printer/printers_model.h"
 #include "gridkit/host/regional/clock.h"
 #include "gridkit/host/regional/date_serial.h"
-#include "gridkit/print/caldrino.h"
 
 namespace gridkit::print::test {
 

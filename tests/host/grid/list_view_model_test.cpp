@@ -14,8 +14,8 @@ class ListViewModelTest : public ::testing::Test {
     list_.AddColumn("Name", 2000, 2);
     list_.AddColumn("Amount", 1500, 1);
     ListItemModel& first = list_.AddItem("C1");
-    first.AddSubItem("Alpha").bold = true;
-    first.AddSubItem("10").foreColor = 0x0000FF;
+    first.SubItemAt(first.AddSubItem("Alpha")).bold = true;
+    first.SubItemAt(first.AddSubItem("10")).foreColor = 0x0000FF;
     list_.AddItem("C2").AddSubItem("Beta");
     list_.AddItem("C3");
   }

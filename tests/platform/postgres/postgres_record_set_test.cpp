@@ -112,6 +112,19 @@ TEST(PostgresRecordSetTest, ReadsOnlyAndReportsTheServersErrors) {
     EXPECT_NE(error.Description().find("read-only"), std::string::npos) << error.Description();
   }
   EXPECT_THROW(qt::SqlRecordSet::FromPostgres(conninfo, "SELECT nope FROM guarded"), host::Error);
+
+  // A text of several statements would leave the read-only transaction and
+  // write: it runs nothing.
+  connection.Run("INSERT INTO guarded VALUES (7)");
+  try {
+    qt::SqlRecordSet::FromPostgres(
+        conninfo, "BEGIN READ WRITE; DELETE FROM guarded; COMMIT; SELECT a FROM guarded");
+    FAIL() << "no error";
+  } catch (const host::Error& error) {
+    EXPECT_NE(error.Description().find("multiple commands"), std::string::npos)
+        << error.Description();
+  }
+  EXPECT_EQ(qt::SqlRecordSet::FromPostgres(conninfo, "SELECT a FROM guarded")->RecordCount(), 1);
   EXPECT_THROW(qt::SqlRecordSet::FromPostgres(conninfo + " port=1", "SELECT 1"), host::Error);
 }
 

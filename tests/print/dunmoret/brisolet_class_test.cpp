@@ -2,7 +2,7 @@
 // three reports without a base font size, in 8, 9 and 10 points, and no
 // abandon after a flexible-grid report.
 
-#include "gridkit/print/brisolet.h"
+#include "gridkit/dunmoret/brisolet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,81 @@
+// One program linked against the three print libraries: each library's class
+// runs with that library's own behaviour, whichever was loaded first.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "gridkit/brisolet/caldrino.h"
+#include "gridkit/caldrino/caldrino.h"
+#include "gridkit/dunmoret/brisolet.h"
+#include "gridkit/host/grid/flex_grid_model.h"
+#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/host/printer/host_form_model.h"
+#include "gridkit/host/printer/printer_model.h"
+#include "gridkit/host/printer/printers_model.h"
+#include "gridkit/host/regional/clock.h"
+
+namespace gridkit::print {
+namespace {
+
+class PrintLibrariesTest : public ::testing::Test {
+ protected:
+  PrintLibrariesTest() {
+    grid.setColWidth(0, 1000);
+    grid.setTextMatrix(0, 0, "Name");
+    grid.setTextMatrix(1, 0, "Apples");
+  }
+
+  // Prints the grid with a fresh printer; returns the printer's calls and
+  // the size the body row was printed in.
+  template <class PrintClass>
+  std::pair<std::vector<std::string>, double> PrintWith(const auto& print) {
+    host::PrintersModel printers;
+    auto& office = static_cast<host::PrinterModel&>(
+        printers.Add(std::make_unique<host::PrinterModel>("Office", 96, 60)));
+    PrintClass job(printers, messages, clock);
+    job.setActFrm(&form);
+    job.setFgrid(&grid);
+    EXPECT_EQ(print(job), "");
+    double size = 0;
+    for (const host::PrintedText& text : office.Documents().back().pages.front().texts) {
+      if (text.text == "Apples") size = text.size;
+    }
+    return {office.Calls(), size};
+  }
+
+  host::FlexGridModel grid{2, 1, 1};
+  host::MessageBoxModel messages;
+  host::FixedClock clock{0};
+  host::HostFormModel form{100};
+};
+
+TEST_F(PrintLibrariesTest, EachLibraryRunsItsOwnClass) {
+  ReportOptions large;
+  large.LngFontSize = 12;
+  const auto withSize = [&large](auto& job) { return job.PrintFromFlexGrid("Office", large); };
+
+  // The reference build abandons after its flexible-grid report has ended.
+  const auto [brisoletCalls, brisoletSize] = PrintWith<brisolet::Caldrino>(withSize);
+  ASSERT_GE(brisoletCalls.size(), 2u);
+  EXPECT_EQ(brisoletCalls[brisoletCalls.size() - 2], "EndDoc");
+  EXPECT_EQ(brisoletCalls.back(), "KillDoc");
+  EXPECT_EQ(brisoletSize, 12);
+
+  // The same class in the caldrino library ends its document and no more.
+  const auto [caldrinoCalls, caldrinoSize] = PrintWith<caldrino::Caldrino>(withSize);
+  EXPECT_EQ(caldrinoCalls.back(), "EndDoc");
+  EXPECT_EQ(std::count(caldrinoCalls.begin(), caldrinoCalls.end(), "KillDoc"), 0);
+  EXPECT_EQ(caldrinoSize, 12);
+
+  // The earlier class takes no size: its body is in 8 points.
+  const auto [dunmoretCalls, dunmoretSize] = PrintWith<dunmoret::Brisolet>(
+      [](auto& job) { return job.PrintFromFlexGrid("Office", ReportLayoutOptions{}); });
+  EXPECT_EQ(dunmoretCalls.back(), "EndDoc");
+  EXPECT_EQ(dunmoretSize, 8);
+}
+
+}  // namespace
+}  // namespace gridkit::print
