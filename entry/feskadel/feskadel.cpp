@@ -3,7 +3,7 @@
 #include "gridkit/entry/common/box_events.h"
 #include "gridkit/entry/common/focus_entry.h"
 #include "gridkit/entry/common/key_filter.h"
-#include "gridkit/entry/feskadel/delete_guard.h"
+#include "gridkit/entry/common/delete_guard.h"
 #include "gridkit/host/control/raise_event.h"
 #include "gridkit/host/text/numeric_reading.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gridkit/entry/common/box_events.h"
+#include "gridkit/entry/common/delete_guard.h"
 #include "gridkit/entry/common/focus_entry.h"
 #include "gridkit/entry/common/key_filter.h"
 #include "gridkit/host/control/raise_event.h"
@@ -24,6 +25,7 @@ void Gorlunde::WireTextBox() {
   PassBoxEvents(box, events);
   box.KeyDown = [this](int16_t& keyCode, int16_t& shift) {
     RaiseEvent(events.KeyDown, keyCode, shift);
+    GuardPointFromDelete(txtNumber_, keyCode);
   };
   box.KeyPress = [this](int16_t& keyAscii) {
     RaiseEvent(events.KeyPress, keyAscii);

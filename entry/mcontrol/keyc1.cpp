@@ -61,7 +61,12 @@ host::PropertyValue FloatRule(host::TextBox& box, host::ControlSite& site,
   if (p == 0) {
     if (int64_t{maxLength} - decimals - 1 == s) {
       // The whole part is full: the point is typed first, then the digit
-      // lands as the first decimal.
+      // lands as the first decimal. A box with no room for the point would
+      // refuse it and hand the digit back here, without end: the digit
+      // could never be placed, so it is dropped.
+      const int32_t limit = box.MaxLength();
+      const int64_t kept = static_cast<int64_t>(host::CharCount(text)) - box.SelLength();
+      if (limit > 0 && kept >= limit) return host::Empty{};
       site.SendKeys("{.}" + std::string(1, static_cast<char>(key)));
       return host::Empty{};
     }

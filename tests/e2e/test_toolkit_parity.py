@@ -80,6 +80,9 @@ MCONTROL_TABLE = [
      "{focus}12.579{enter}"),
     ("FloatTypesThePoint", ["--set", "dec=2", "--set", "MaxLength=6", "--set", "number_type=1",
                             "--set", "text=123"], "{focus}{end}4"),
+    ("FullBoxWithoutAPointDropsTheDigit",
+     ["--set", "number_type=1", "--set", "dec=2", "--set", "MaxLength=6"],
+     "{focus}123.45{left}{left}{shift+left}{shift+left}{bs}{home}99{home}{right}{right}{right}7"),
     ("EnterCompletes", ["--set", "dec=2", "--set", "number_type=1", "--set", "text=12"],
      "{focus}{end}{enter}"),
     ("DeleteAndInsert", ["--set", "dec=2", "--set", "number_type=1", "--set", "text=12.50"],
@@ -96,6 +99,7 @@ GORLUNDE_TABLE = [
     ("Walk", [], "{focus}12.5{tab}"),
     ("ValueThenLeave", ["--set", "Value=12"], "{focus}{tab}"),
     ("Overtyping", ["--set", "Text=12.50"], "{focus}{end}739"),
+    ("DeleteBeforeThePoint", ["--set", "Text=12.50"], "{focus}{home}{right}{right}{del}{tab}"),
 ]
 GENNUMBER_TABLE = [
     ("Walk", [], "{focus}12.50"),

@@ -67,7 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                       VisitCase{"WholeNumberGetsTwoZeros", "", "12", "12.00", 12},
                       VisitCase{"EmptyBecomesPointZeroZero", "", "", ".00", 0},
                       VisitCase{"SpacesGo", "  7  ", "", "7.00", 7},
-                      VisitCase{"MoreDecimalsAreLeftAlone", "1.234", "", "1.234", 1.234}));
+                      VisitCase{"MoreDecimalsAreLeftAlone", "1.234", "", "1.234", 1.234},
+                      // Delete never takes the point by itself: leaving would
+                      // complete 1250 to 1250.00.
+                      VisitCase{"DeleteBeforeThePointChangesNothing", "12.50",
+                                "{right}{right}{del}", "12.50", 12.5}));
 
 TEST_F(GorlundeTest, ValueShowsItsPlainTextFormAndChangeComesAfterIt) {
   box.setValue(12.5);

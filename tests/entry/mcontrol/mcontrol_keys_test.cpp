@@ -86,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                 2},
         KeyCase{"FloatTypesThePointWhenTheWholePartIsFull", kFloat, 2, 6, kDefault, "123", "{end}4",
                 "123.4", 5},
+        // The point cannot go into a full box: the digit is dropped, not sent
+        // round again for ever.
+        KeyCase{
+            "FloatFullBoxWithoutAPointDropsTheDigit", kFloat, 2, 6, kDefault, "",
+            "123.45{left}{left}{shift+left}{shift+left}{bs}{home}99{home}{right}{right}{right}7",
+            "991245", 3},
         KeyCase{"FloatDropsLetters", kFloat, 2, 8, kDefault, "", "a-1", "1.00", 1},
         // Enter completes the decimals of a Float box.
         KeyCase{"EnterAddsThePointAndZeros", kFloat, 2, 8, kDefault, "12", "{end}{enter}", "12.00",

@@ -1,4 +1,4 @@
-#include "gridkit/entry/feskadel/delete_guard.h"
+#include "gridkit/entry/common/delete_guard.h"
 
 #include "gridkit/host/control/key_codes.h"
 #include "gridkit/host/text/utf8.h"
