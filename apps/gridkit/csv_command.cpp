@@ -8,6 +8,7 @@
 #include "gridkit/export/nastrelle/flex_grid_to_csv_posting.h"
 #include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
 #include "gridkit/platform/xlsx/xlsx_save.h"
+#include "invalid_text_warning.h"
 #include "lent_grid.h"
 #include "locale_choice.h"
 #include "stderr_message_box.h"
@@ -35,6 +36,9 @@ int RunCsvCommand(std::span<const std::string> args, std::ostream& out, std::ost
   }
   const Toolkit toolkit = ToolkitChosen(options);
   host::FlexGridModel grid = LoadGridFromSource(options);
+  WarnOfInvalidText(grid, GridSourceName(options), err, "the CSV file");
+  WarnOfInvalidText(options.Get("head1"), "--head1", err, "the CSV file");
+  WarnOfInvalidText(options.Get("head2"), "--head2", err, "the CSV file");
 
   host::SpreadsheetModelOptions spreadsheetOptions;
   spreadsheetOptions.regional = RegionalSettingsNamed(options.Get("locale"));

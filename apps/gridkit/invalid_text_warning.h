@@ -1,7 +1,7 @@
 #pragma once
 // The one line gridkit writes on standard error for an input that held text
-// a workbook cannot carry (bytes that are not UTF-8, non-characters): the
-// export goes on, with U+FFFD in their place.
+// a workbook or the UTF-8 CSV file cannot carry (bytes that are not UTF-8,
+// non-characters): the export goes on, with U+FFFD in their place.
 
 #include <ostream>
 #include <string>
@@ -13,12 +13,15 @@
 
 namespace gridkit::cli {
 
-// Writes the warning once when any text of the grid (or the text) is invalid.
+// Writes the warning once when any text of the grid (or the text) is
+// invalid; output names what shows the replacement.
 void WarnOfInvalidText(const host::FlexGridModel& grid, const std::string& source,
-                       std::ostream& err);
+                       std::ostream& err, std::string_view output = "the workbook");
 void WarnOfInvalidText(const host::DataGridModel& grid, const std::string& source,
-                       std::ostream& err);
-void WarnOfInvalidText(host::ListView& list, const std::string& source, std::ostream& err);
-void WarnOfInvalidText(std::string_view text, const std::string& source, std::ostream& err);
+                       std::ostream& err, std::string_view output = "the workbook");
+void WarnOfInvalidText(host::ListView& list, const std::string& source, std::ostream& err,
+                       std::string_view output = "the workbook");
+void WarnOfInvalidText(std::string_view text, const std::string& source, std::ostream& err,
+                       std::string_view output = "the workbook");
 
 }  // namespace gridkit::cli

@@ -38,6 +38,16 @@ class InvalidText(cli.CliTestCase):
         with open(self.path("out.csv"), encoding="utf-8") as f:
             self.assertIn(f"M{REPLACEMENT}ller", f.read())
 
+    def test_a_latin1_csv_to_the_csv_file(self):
+        csv = self.write("latin1.csv", "Name,City\nM\u00fcller,K\u00f6ln\n".encode("latin-1"))
+        result = cli.run("csv", "--csv", csv, "--head1", "Stra\u00dfe".encode("utf-8").decode(),
+                         "--out-dir", self.dir)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr.count("not valid UTF-8"), 1, result.stderr)
+        self.assertIn("the CSV file shows U+FFFD", result.stderr)
+        with open(result.stdout.strip(), encoding="utf-8") as f:  # strict: valid UTF-8
+            self.assertEqual(f.read().splitlines()[2], f"M{REPLACEMENT}ller,K{REPLACEMENT}ln")
+
     def test_csv_encodings(self):
         text = "Name,Price\nM\u00fcller \u20ac,12.50\n"
         cases = {"latin1": text.replace("\u20ac", "E").encode("latin-1"),

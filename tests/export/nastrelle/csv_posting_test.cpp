@@ -150,7 +150,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "",
                   "Caf\xC3\xA9,Gr\xC3\xB6\xC3\x9F"
-                  "e\r\n"}),
+                  "e\r\n"},
+        // Latin-1 bytes, in a heading and a cell, are no UTF-8: the file
+        // stays UTF-8 with U+FFFD in their place.
+        LinesCase{"TextThatIsNotUtf8IsReplaced",
+                  {{"M\xFCller", "ok"}},
+                  {},
+                  "K\xF6ln, 2026",
+                  "",
+                  "\"K\xEF\xBF\xBDln, 2026\"\r\nM\xEF\xBF\xBDller,ok\r\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CsvPostingTest, HiddenColumnsAreWrittenLikeTheOthers) {
