@@ -15,6 +15,7 @@
 #include "gridkit/platform/qt/sql_record_set.h"
 #include "gridkit/platform/qtwidgets/qt_window_toolkit.h"
 #include "gridkit/platform/qtwidgets/widget_session.h"
+#include "locale_choice.h"
 #include "toolkit_choice.h"
 #include "usage_text.h"
 
@@ -142,7 +143,7 @@ int RunLookupCommand(std::span<const std::string> args, std::ostream& out, std::
       args,
       {"sqlite", "postgres", "query", "retfldno", "frmcap", "gridwidth", "gridleft", "retfldno2",
        "retfldno3", "setwidcol1", "sizwidcol1", "setwidcol2", "sizwidcol2", "settextno1",
-       "settextno2", "msgreq", "calls", "toolkit", "keys"},
+       "settextno2", "msgreq", "calls", "toolkit", "keys", "locale"},
       {}, {"count-unknown"});
   if (options.HelpAsked()) {
     out << UsageText();
@@ -158,6 +159,9 @@ int RunLookupCommand(std::span<const std::string> args, std::ostream& out, std::
     throw UsageError(error.Description());
   }
   const Toolkit chosen = ToolkitChosen(options);
+  // Both toolkits show the grid in the same settings: the machine's, or
+  // those --locale names.
+  const host::RegionalSettings regional = RegionalSettingsNamed(options.Get("locale"));
   std::unique_ptr<qt::SqlRecordSet> records = OpenRecordSet(options);
   records->setCountUnknown(options.Has("count-unknown"));
 
@@ -167,14 +171,14 @@ int RunLookupCommand(std::span<const std::string> args, std::ostream& out, std::
   std::unique_ptr<host::WindowToolkit> toolkit;
   if (chosen == Toolkit::Qt) {
     session.emplace();
-    auto qtToolkit = std::make_unique<qt::QtWindowToolkit>(messages);
+    auto qtToolkit = std::make_unique<qt::QtWindowToolkit>(messages, regional);
     qtToolkit->setKeepUnloadSnapshots(true);
     // Offscreen, nobody could answer the dialog: a missing script is an empty one.
     const bool person = QGuiApplication::platformName() != "offscreen" && !options.Has("keys");
     if (!person) qtToolkit->setScript(script);
     toolkit = std::move(qtToolkit);
   } else {
-    auto headless = std::make_unique<host::HeadlessWindowToolkit>(messages);
+    auto headless = std::make_unique<host::HeadlessWindowToolkit>(messages, regional);
     headless->setKeepUnloadSnapshots(true);
     headless->setScript(script);
     toolkit = std::move(headless);

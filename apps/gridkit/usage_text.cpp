@@ -32,7 +32,7 @@ std::string UsageText() {
                  [--frmcap TEXT] [--gridwidth N] [--gridleft N] [--retfldno2 N]
                  [--retfldno3 N] [--setwidcol1 N --sizwidcol1 N] [--setwidcol2 N --sizwidcol2 N]
                  [--settextno1 N] [--settextno2 N] [--msgreq TEXT] [--count-unknown]
-                 [--calls N] [--toolkit headless|qt] [--keys KEYS]
+                 [--calls N] [--locale NAME] [--toolkit headless|qt] [--keys KEYS]
   gridkit --help
 
 excel   exports a flexible grid to a workbook, as a host's ExcelPosting would:
@@ -152,6 +152,8 @@ lookup  shows the records of the query in the lookup's pick-list (genviewfill),
                                 genviewfill's options; column numbers count from 1
           --count-unknown       the record set cannot count its records (-1)
           --calls N             N calls in a row on one dialog: a JSON array
+          --locale NAME         the regional settings the grid's numbers and
+                                dates are shown in [the machine's]
           --keys KEYS           as for keys, plus {focus:txtdata},
                                 {focus:txtfind}, {focus:genview}, {click:ROW}
                                 (a click on grid row ROW) and {close} (the

@@ -31,8 +31,9 @@ def make_database(folder, rows=CUSTOMERS, name="customers.db"):
     return path
 
 
-def lookup(database, *args, toolkit="headless"):
-    result = cli.run("lookup", "--sqlite", database, "--query", QUERY, "--toolkit", toolkit, *args)
+def lookup(database, *args, toolkit="headless", env=None, query=QUERY):
+    result = cli.run("lookup", "--sqlite", database, "--query", query, "--toolkit", toolkit, *args,
+                     env=env)
     return result, json.loads(result.stdout) if result.stdout else None
 
 
@@ -146,6 +147,26 @@ class LookupTest(unittest.TestCase):
                 real = lookup(self.db, *args, toolkit="qt")
                 self.assertEqual(real[0].returncode, headless[0].returncode, real[0].stderr)
                 self.assertEqual(real[1], headless[1])
+
+    def test_the_users_regional_settings_on_both_toolkits(self):
+        db = make_database(self.folder.name, [("R1", "BIG", "Oslo", 1234567.89, "2024-03-05")],
+                           "regional.db")
+        cases = {"the machine's (LC_ALL)": ([], {"LC_ALL": "de_DE.UTF-8"}),
+                 "--locale": (["--locale", "de_DE"], None)}
+        for name, (extra, env) in cases.items():
+            with self.subTest(name):
+                args = ["--keys", "{focus:genview}{enter}", "--retfldno", "4", *extra]
+                headless = lookup(db, *args, env=env)
+                real = lookup(db, *args, toolkit="qt", env=env)
+                self.assertEqual(headless[0].returncode, 0, headless[0].stderr)
+                # The answer is the grid's cell, in the user's decimal separator.
+                self.assertEqual(headless[1]["result"], "1234567,89")
+                self.assertEqual(headless[1]["grid"][1],
+                                 ["R1", "BIG", "Oslo", "1234567,89", "05.03.2024"])
+                self.assertEqual(real[1], headless[1])
+        result, _ = lookup(db, "--locale", "xx_NOPE")
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("unknown locale", result.stderr)
 
 
 def postgres_conninfo():
