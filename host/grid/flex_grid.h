@@ -28,7 +28,7 @@ class GRIDKIT_HOST_EXPORT FlexGrid {
   virtual void setCols(int32_t cols) = 0;
   virtual int32_t FixedRows() const = 0;
 
-  // The current cell; setting Row raises RowColChange.
+  // The current cell; setting Row or Col raises RowColChange.
   virtual int32_t Row() const = 0;
   virtual void setRow(int32_t row) = 0;
   virtual int32_t Col() const = 0;

@@ -68,6 +68,7 @@ void FlexGridModel::setRow(int32_t row) {
 void FlexGridModel::setCol(int32_t col) {
   CheckCol(col);
   col_ = col;
+  if (events.RowColChange) events.RowColChange();
 }
 
 void FlexGridModel::setCellAlignment(int16_t code) {

@@ -208,6 +208,7 @@ void ItemViewFlexGrid::setCol(int32_t col) {
   col_ = col;
   currentFontRead_ = false;
   FollowLater();
+  if (events.RowColChange) events.RowColChange();
 }
 
 // The current cell was checked when it was set; a cell the model has lost

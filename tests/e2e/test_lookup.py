@@ -140,6 +140,7 @@ class LookupTest(unittest.TestCase):
             ["--keys", "{click:3}", "--calls", "2"],
             ["--keys", "{focus:genview}b{bs}a{close}", "--gridwidth", "9000", "--gridleft", "300"],
             ["--keys", "{enter}", "--count-unknown", "--msgreq", "Y"],
+            ["--keys", "{focus:genview}{right}{esc}", "--settextno1", "3"],
         ]
         for args in scripts:
             with self.subTest(args=args):

@@ -97,7 +97,12 @@ TEST_F(LookupFixture, InformationLinesShowFromTheFirstRowChangeAndGrowTheWindow)
   EXPECT_EQ(Shown().LabelCaption("lbstext"), "City : Iron");
   EXPECT_EQ(Shown().LabelCaption("lbstext2"), "Balance : 12.50");
 
-  // Not before the first change of row.
+  // A change of column shows them too.
+  Run(*set, "{focus:genview}{right}{esc}", {.Settextno1 = 3});
+  EXPECT_EQ(Shown().height, 4575);
+  EXPECT_EQ(Shown().LabelCaption("lbstext"), "City : Gold");
+
+  // Not before the first change of row or column.
   Run(*set, "{esc}", {.Settextno1 = 3});
   EXPECT_EQ(Shown().height, 3780);
   EXPECT_EQ(Shown().LabelCaption("lbstext"), "");

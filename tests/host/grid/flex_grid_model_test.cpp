@@ -65,13 +65,15 @@ TEST_F(FlexGridModelTest, TheCurrentCellGivesItsTextAndLook) {
   EXPECT_EQ(grid_.CellAt(2, 0).alignment, 1);
 }
 
-TEST_F(FlexGridModelTest, SettingRowRaisesRowColChange) {
-  std::vector<int32_t> seen;
-  grid_.events.RowColChange = [&] { seen.push_back(grid_.Row()); };
+TEST_F(FlexGridModelTest, SettingRowOrColRaisesRowColChange) {
+  std::vector<std::pair<int32_t, int32_t>> seen;
+  grid_.events.RowColChange = [&] { seen.emplace_back(grid_.Row(), grid_.Col()); };
   grid_.setRow(1);
   grid_.setRow(3);
   grid_.setRow(3);
-  EXPECT_THAT(seen, ElementsAre(1, 3, 3));
+  grid_.setCol(2);
+  EXPECT_THAT(seen,
+              ElementsAre(std::pair{1, 0}, std::pair{3, 0}, std::pair{3, 0}, std::pair{3, 2}));
 }
 
 TEST_F(FlexGridModelTest, AddingARowKeepsTheTexts) {
