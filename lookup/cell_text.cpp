@@ -38,7 +38,9 @@ CellTexts::CellTexts(host::RegionalSettings regional) : regional_(std::move(regi
 
 // The user's short date, and the long time when there is a time of day.
 std::string CellTexts::DateText(double serial) const {
-  const double day = std::trunc(serial);
+  // The day a time belongs to, before 1900 too (-0.5 is noon of the day
+  // before serial 0).
+  const double day = std::floor(serial);
   const bool hasTime = serial != day;
   const std::string& pattern =
       !hasTime ? datePattern_ : (day == 0 ? timePattern_ : dateTimePattern_);
@@ -47,7 +49,9 @@ std::string CellTexts::DateText(double serial) const {
 
 std::string CellTexts::Of(const host::Variant& value, int32_t type) const {
   if (value.IsNull()) return {};
-  if (type == host::ado::adDouble) {
+  // A text in a double column (SQLite keeps what it is given) shows as it
+  // is, not as a number made of it.
+  if (type == host::ado::adDouble && value.IsNumber()) {
     return host::FixedDecimalText(value.ToDouble(), 2, regional_.decimalSeparator);
   }
   if (value.IsDate()) return DateText(value.As<host::Date>().serial);

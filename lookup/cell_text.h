@@ -1,7 +1,7 @@
 #pragma once
 // The text the lookup's grid shows for a field's value: empty for Null, a
-// double as "#0.00" with the user's decimal separator, any other value in
-// its ordinary text form (dates in the user's short date, with the time
+// number of a double field as "#0.00" with the user's decimal separator, any
+// other value in its ordinary text form (dates in the user's short date, with the time
 // when there is one).
 
 #include <string>

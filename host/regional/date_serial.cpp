@@ -47,6 +47,14 @@ double DateSerial(int year, int month, int day) {
   return static_cast<double>(count < kFirstTrueDay ? count - 1 : count);
 }
 
+std::optional<double> AnyDateSerial(int year, int month, int day) {
+  if (!IsValidDate(year, month, day)) return std::nullopt;
+  if (year >= 1900) return DateSerial(year, month, day);
+  const int64_t count = TrueDayCount(MakeDate(year, month, day));
+  if (count > 0) return std::nullopt;
+  return static_cast<double>(count);
+}
+
 double TimeSerial(int hour, int minute, int second) {
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
     throw Error::Standard(err::kInvalidCall);

@@ -5,6 +5,8 @@
 // so that 1 January 1900 is 1 and every serial from 1 shows the same date as
 // in the spreadsheet applications.
 
+#include <optional>
+
 #include "gridkit/host_export.h"
 
 namespace gridkit::host {
@@ -15,6 +17,13 @@ GRIDKIT_HOST_EXPORT bool IsValidDate(int year, int month, int day);
 // The serial of a date from 1 January 1900 to 31 December 9999; raises
 // "Invalid procedure call or argument" for any other date or no date at all.
 GRIDKIT_HOST_EXPORT double DateSerial(int year, int month, int day);
+
+// The serial of any real date of the years 1 to 9999, for dates that come
+// from outside (a record set): from 1 January 1900 as DateSerial gives it;
+// before, the days counted back from serial 0 (30 December 1899), as
+// FromSerial reads them. 31 December 1899 has no serial (1 is 1 January
+// 1900): nothing, as for a date that is not real.
+GRIDKIT_HOST_EXPORT std::optional<double> AnyDateSerial(int year, int month, int day);
 
 // The fraction of a day of a time of day (hour 0-23, minute and second
 // 0-59); raises "Invalid procedure call or argument" outside those ranges.

@@ -86,8 +86,11 @@ platform::SqlFieldType TypeOfValue(const QVariant& value) {
 // The serial of a date and time, in the date system the kit formats with;
 // nothing for a date it cannot hold.
 std::optional<host::Date> SerialOf(int year, int month, int day, int msecs) {
-  if (year < 1900 || !host::IsValidDate(year, month, day)) return std::nullopt;
-  return host::Date{host::DateSerial(year, month, day) + msecs / 86400000.0};
+  const std::optional<double> serial = host::AnyDateSerial(year, month, day);
+  if (!serial) return std::nullopt;
+  // Before serial 0 too the time of day counts forward from the day's start,
+  // as FromSerial reads it.
+  return host::Date{*serial + msecs / 86400000.0};
 }
 
 // "YYYY-MM-DD", optionally followed by "T" or a space and "HH:MM[:SS[.fff]]".

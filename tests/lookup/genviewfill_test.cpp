@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gridkit/host/error.h"
+#include "gridkit/host/regional/date_serial.h"
 #include "lookup_fixture.h"
 
 namespace gridkit::lookup::testing {
@@ -84,12 +85,20 @@ TEST_F(GenViewFillTest, CellTextsByType) {
   set.AddRow({"a", 12.5, host::Decimal::FromText("12.50"), host::Date{46004.5}, true,
               int64_t{9007199254740993}});
   set.AddRow({"b", 2.675, 3.0, host::Date{46004}, false, host::Null{}});
+  // Texts a double column holds show as they are; dates before 1900 show in
+  // the same form as the others.
+  set.AddRow({"c", "N/A", host::Null{}, host::Date{*host::AnyDateSerial(1850, 6, 1)}, host::Null{},
+              host::Null{}});
+  set.AddRow({"d", "12,5", host::Null{}, host::Date{*host::AnyDateSerial(1850, 6, 1) - 0.5},
+              host::Null{}, host::Null{}});
   toolkit_.setRegional(host::RegionalSettings::GermanGermany());
   Run(set, "{esc}");
   const auto& cells = ShownGrid().cells;
   EXPECT_EQ(cells[1], (std::vector<std::string>{"a", "12,50", "12.5", "13.12.2025 12:00:00", "True",
                                                 "9007199254740993"}));
   EXPECT_EQ(cells[2], (std::vector<std::string>{"b", "2,68", "3", "13.12.2025", "False", ""}));
+  EXPECT_EQ(cells[3], (std::vector<std::string>{"c", "N/A", "", "01.06.1850", "", ""}));
+  EXPECT_EQ(cells[4], (std::vector<std::string>{"d", "12,5", "", "31.05.1850 12:00:00", "", ""}));
 }
 
 TEST_F(GenViewFillTest, AnEmptyRecordSetAnswersZeroWithTheMessageOnlyForAnUpperCaseY) {

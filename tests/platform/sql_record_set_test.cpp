@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "gridkit/host/error.h"
+#include "gridkit/host/regional/date_serial.h"
 #include "gridkit/platform/qt/sql_field_types.h"
 #include "support/column_case.h"
 #include "support/sqlite_database.h"
@@ -81,6 +82,21 @@ TEST_F(SqlRecordSetTest, TypesSizesAndValuesFollowTheDeclaredTypes) {
   EXPECT_THROW(set->Fields()(0).Value(), host::Error);
   EXPECT_THROW(set->MoveNext(), host::Error);
   EXPECT_THROW(set->Fields()(99), host::Error);
+}
+
+TEST_F(SqlRecordSetTest, DatesBefore1900AreDatesAndTextsInANumberColumnStayText) {
+  test_support::SqliteDatabase db(
+      "old-dates", {"CREATE TABLE t (d DATE, x DOUBLE)",
+                    "INSERT INTO t VALUES ('1850-06-01', 'N/A'), ('0100-01-01 13:45', '12,5')"});
+  auto set = qt::SqlRecordSet::FromSqlite(db.Path(), "SELECT d, x FROM t");
+  set->MoveFirst();
+  EXPECT_EQ(set->Fields()(0).Value(), host::Variant(host::Date{*host::AnyDateSerial(1850, 6, 1)}));
+  EXPECT_EQ(set->Fields()(1).Value(), host::Variant("N/A"));
+  set->MoveNext();
+  const host::CivilDateTime morning =
+      host::FromSerial(set->Fields()(0).Value().As<host::Date>().serial);
+  EXPECT_EQ(morning, (host::CivilDateTime{100, 1, 1, 13, 45, 0}));
+  EXPECT_EQ(set->Fields()(1).Value(), host::Variant("12,5"));
 }
 
 TEST_F(SqlRecordSetTest, AnExpressionIsTypedByItsFirstValue) {

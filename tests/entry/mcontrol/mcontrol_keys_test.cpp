@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         // round again for ever.
         KeyCase{
             "FloatFullBoxWithoutAPointDropsTheDigit", kFloat, 2, 6, kDefault, "",
-            "123.45{left}{left}{shift+left}{shift+left}{bs}{home}99{home}{right}{right}{right}7",
+            "123.45{LEFT}{LEFT}+{LEFT}+{LEFT}{BS}{HOME}99{HOME}{RIGHT}{RIGHT}{RIGHT}7",
             "991245", 3},
         KeyCase{"FloatDropsLetters", kFloat, 2, 8, kDefault, "", "a-1", "1.00", 1},
         // Enter completes the decimals of a Float box.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -53,6 +54,28 @@ TEST(DateSerialTest, SpreadsheetNumbering) {
     const CivilDateTime back = FromSerial(c.serial);
     EXPECT_EQ(back, (CivilDateTime{c.year, c.month, c.day, 0, 0, 0}));
   }
+}
+
+TEST(DateSerialTest, AnyRealDateHasASerialThatReadsBack) {
+  for (const auto& [year, month, day] : std::vector<std::array<int, 3>>{{1, 1, 1},
+                                                                        {100, 1, 1},
+                                                                        {1850, 6, 1},
+                                                                        {1899, 12, 30},
+                                                                        {1900, 1, 1},
+                                                                        {1900, 3, 1},
+                                                                        {2024, 2, 29},
+                                                                        {9999, 12, 31}}) {
+    SCOPED_TRACE(testing::Message() << year << "-" << month << "-" << day);
+    const std::optional<double> serial = AnyDateSerial(year, month, day);
+    ASSERT_TRUE(serial.has_value());
+    EXPECT_EQ(FromSerial(*serial), (CivilDateTime{year, month, day, 0, 0, 0}));
+  }
+  EXPECT_EQ(AnyDateSerial(1899, 12, 30), 0.0);
+  EXPECT_EQ(AnyDateSerial(1900, 1, 1), 1.0);
+  // The one day the serials skip, and days that are not real.
+  EXPECT_FALSE(AnyDateSerial(1899, 12, 31).has_value());
+  EXPECT_FALSE(AnyDateSerial(1900, 2, 30).has_value());
+  EXPECT_FALSE(AnyDateSerial(0, 1, 1).has_value());
 }
 
 TEST(DateSerialTest, RaisesForDatesWithoutSerial) {

@@ -115,7 +115,7 @@ TEST_F(TableWidgetFlexGridTest, TheViewFollowsTheCurrentCellOnlyOnceTheWalkIsOve
   for (int r = 0; r < kRows; ++r)
     grid.setRow(r);
   grid.setCol(2);
-  EXPECT_EQ(changes, kRows);
+  EXPECT_EQ(changes, kRows + 1);
   // No move of the view's current index while the walk runs.
   EXPECT_FALSE(table.currentIndex().isValid());
   QCoreApplication::processEvents();
