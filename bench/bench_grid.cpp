@@ -1,6 +1,7 @@
 #include "bench_grid.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace gridkit::bench {
 
@@ -42,6 +43,37 @@ BenchGrid::BenchGrid() {
 BenchGrid& Grid() {
   static BenchGrid grid;
   return grid;
+}
+
+host::DataGridModel& Records() {
+  static host::DataGridModel records = [] {
+    std::vector<host::DataGridColumnInfo> columns;
+    for (int32_t c = 0; c < kCols; ++c)
+      columns.push_back({Grid().grid.TextMatrix(0, c), 1440, 0});
+    std::vector<std::vector<std::string>> rows(static_cast<size_t>(kRows));
+    for (int32_t r = 1; r <= kRows; ++r) {
+      auto& record = rows[static_cast<size_t>(r - 1)];
+      for (int32_t c = 0; c < kCols; ++c)
+        record.push_back(Grid().grid.TextMatrix(r, c));
+    }
+    return host::DataGridModel(std::move(columns), std::move(rows), kWindowRows);
+  }();
+  return records;
+}
+
+host::ListViewModel& Items() {
+  // Filled in place: its items refer to it.
+  static host::ListViewModel items;
+  if (items.ListItems().Count() == 0) {
+    for (int32_t c = 0; c < kCols; ++c)
+      items.AddColumn(Grid().grid.TextMatrix(0, c));
+    for (int32_t r = 1; r <= kRows; ++r) {
+      host::ListItemModel& item = items.AddItem(Grid().grid.TextMatrix(r, 0));
+      for (int32_t c = 1; c < kCols; ++c)
+        item.AddSubItem(Grid().grid.TextMatrix(r, c));
+    }
+  }
+  return items;
 }
 
 }  // namespace gridkit::bench

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "gridkit/host/grid/data_grid_model.h"
 #include "gridkit/host/grid/flex_grid_model.h"
+#include "gridkit/host/grid/list_view_model.h"
 
 namespace gridkit::bench {
 
@@ -26,5 +28,14 @@ struct BenchGrid {
 
 // Made once per run.
 BenchGrid& Grid();
+
+// The same cells as a data grid, its fixed row the captions and its data rows
+// the records, seen through a window of 25 rows (a data grid has no cell
+// look).
+constexpr int32_t kWindowRows = 25;
+host::DataGridModel& Records();
+// The same cells as a list view: the fixed row the column headers, each data
+// row an item, its first cell the item's text and the others its sub-items.
+host::ListViewModel& Items();
 
 }  // namespace gridkit::bench

@@ -9,7 +9,6 @@
 
 #include "bench_grid.h"
 #include "gridkit/export/excel_posting.h"
-#include "gridkit/host/grid/data_grid_model.h"
 #include "gridkit/host/message/message_box_model.h"
 #include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
 
@@ -17,27 +16,6 @@ namespace {
 
 using namespace gridkit;
 using namespace gridkit::bench;
-
-constexpr int32_t kWindowRows = 25;
-
-// The bench grid's cells as a data grid: its fixed row the captions, its
-// data rows the records, every fiftieth row's first cell not bold (a data
-// grid has no cell look).
-host::DataGridModel& Records() {
-  static host::DataGridModel grid = [] {
-    std::vector<host::DataGridColumnInfo> columns;
-    for (int32_t c = 0; c < kCols; ++c)
-      columns.push_back({Grid().grid.TextMatrix(0, c), 1440, 0});
-    std::vector<std::vector<std::string>> records(static_cast<size_t>(kRows));
-    for (int32_t r = 1; r <= kRows; ++r) {
-      auto& record = records[static_cast<size_t>(r - 1)];
-      for (int32_t c = 0; c < kCols; ++c)
-        record.push_back(Grid().grid.TextMatrix(r, c));
-    }
-    return host::DataGridModel(std::move(columns), std::move(records), kWindowRows);
-  }();
-  return grid;
-}
 
 template <class Run>
 void Export(benchmark::State& state, Run run) {

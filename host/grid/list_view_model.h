@@ -68,6 +68,9 @@ class GRIDKIT_HOST_EXPORT ListItemModel : public ListItem {
 class GRIDKIT_HOST_EXPORT ListViewModel : public ListView {
  public:
   ListViewModel() = default;
+  // Its items refer to it: it stays where it was made.
+  ListViewModel(const ListViewModel&) = delete;
+  ListViewModel& operator=(const ListViewModel&) = delete;
 
   host::ListColumnHeaders& ColumnHeaders() override { return headers_; }
   host::ListItems& ListItems() override { return items_; }

@@ -19,6 +19,46 @@ uint32_t ForegroundOf(const QTreeWidgetItem& item, int column) {
 
 TreeWidgetListView::TreeWidgetListView(QTreeWidget* tree) : tree_(tree) {
   if (!tree) throw host::Error::Standard(host::err::kObjectNotSet);
+  follow_.setSingleShot(true);
+  follow_.setInterval(0);
+  QObject::connect(&follow_, &QTimer::timeout, [this] { Follow(); });
+}
+
+void TreeWidgetListView::SelectLater(int row) {
+  selectRow_ = row;
+  follow_.start();
+}
+
+void TreeWidgetListView::DeselectNow(int row) {
+  if (selectRow_ == row) selectRow_ = -1;
+  TopItem(row).setSelected(false);
+}
+
+void TreeWidgetListView::ScrollLater(int row) {
+  scrollRow_ = row;
+  follow_.start();
+}
+
+void TreeWidgetListView::Follow() {
+  dpi_ = 0;
+  if (!tree_) return;
+  // One item selected: the one before is deselected with it.
+  if (QTreeWidgetItem* item = tree_->topLevelItem(selectRow_)) {
+    tree_->selectionModel()->select(
+        tree_->indexFromItem(item),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+  if (QTreeWidgetItem* item = tree_->topLevelItem(scrollRow_)) tree_->scrollToItem(item);
+  selectRow_ = -1;
+  scrollRow_ = -1;
+}
+
+int TreeWidgetListView::Dpi() const {
+  if (dpi_ == 0) {
+    dpi_ = Tree().logicalDpiX();
+    const_cast<QTimer&>(follow_).start();
+  }
+  return dpi_;
 }
 
 QTreeWidget& TreeWidgetListView::Tree() const {
@@ -55,7 +95,7 @@ std::string TreeWidgetListView::Header::Text() const {
 int32_t TreeWidgetListView::Header::Width() const {
   const QTreeWidget& tree = view_->Tree();
   if (tree.isColumnHidden(column_)) return 0;
-  return PixelsToTwips(tree.columnWidth(column_), tree.logicalDpiX());
+  return PixelsToTwips(tree.columnWidth(column_), view_->Dpi());
 }
 
 int16_t TreeWidgetListView::Header::Alignment() const {
@@ -98,7 +138,9 @@ host::ListSubItem& TreeWidgetListView::Item::ListSubItems(int32_t k) {
 }
 
 bool TreeWidgetListView::Item::Bold() const {
-  return view_->TopItem(row_).font(0).bold();
+  // An item without a font of its own shows in the tree's.
+  const QVariant font = view_->TopItem(row_).data(0, Qt::FontRole);
+  return font.isValid() ? font.value<QFont>().bold() : view_->Tree().font().bold();
 }
 
 uint32_t TreeWidgetListView::Item::ForeColor() const {
@@ -106,11 +148,14 @@ uint32_t TreeWidgetListView::Item::ForeColor() const {
 }
 
 void TreeWidgetListView::Item::setSelected(bool selected) {
-  view_->TopItem(row_).setSelected(selected);
+  view_->TopItem(row_);  // an item that is gone is an error now
+  auto& view = const_cast<TreeWidgetListView&>(*view_);
+  selected ? view.SelectLater(row_) : view.DeselectNow(row_);
 }
 
 void TreeWidgetListView::Item::EnsureVisible() {
-  view_->Tree().scrollToItem(&view_->TopItem(row_));
+  view_->TopItem(row_);
+  const_cast<TreeWidgetListView*>(view_)->ScrollLater(row_);
 }
 
 bool TreeWidgetListView::SubItem::Bold() const {

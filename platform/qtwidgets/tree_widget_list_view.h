@@ -3,8 +3,15 @@
 // view: the header item gives the column headers, each top-level item a
 // list item with its columns as sub-items, bold from the item's font and
 // colours from its foreground. Collections are 1-based.
+//
+// A walk selects and shows every item in turn: the view follows once the
+// walk is over, at the event loop's next turn (the item last selected is the
+// one selected, the item last shown is scrolled to), so that it is not laid
+// out and repainted at each item. The screen's resolution the widths are
+// read in is likewise read once a turn.
 
 #include <QPointer>
+#include <QTimer>
 #include <QTreeWidget>
 #include <deque>
 
@@ -92,7 +99,18 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TreeWidgetListView : public host::ListVi
   QTreeWidget& Tree() const;
   QTreeWidgetItem& TopItem(int row) const;
 
+  // What the view does at the next turn.
+  void SelectLater(int row);
+  void DeselectNow(int row);
+  void ScrollLater(int row);
+  void Follow();
+  int Dpi() const;
+
   QPointer<QTreeWidget> tree_;
+  QTimer follow_;
+  int selectRow_ = -1;
+  int scrollRow_ = -1;
+  mutable int dpi_ = 0;
   Headers headers_{*this};
   Items items_{*this};
   mutable host::StdFont font_;

@@ -42,6 +42,7 @@ class ListViewReportTest : public PrintFixture {
   bool Bold(const std::string& text) { return Find(text) && Find(text)->bold; }
 
   host::ListViewModel list;
+  host::ListViewModel empty;
 };
 
 TEST_F(ListViewReportTest, HeadersHeadThePageAndItemsFollowInOrder) {
@@ -108,7 +109,6 @@ struct FailureCase {
 };
 
 TEST_F(ListViewReportTest, FailuresEndTheJobWithTheirReason) {
-  // The list is emptied last.
   const std::vector<FailureCase> cases = {
       {"GpHeadColBeyondTheSubItems",
        [this] {
@@ -116,7 +116,8 @@ TEST_F(ListViewReportTest, FailuresEndTheJobWithTheirReason) {
          options.GpHeadCol = 5;
        },
        "Index out of bounds", true},
-      {"NoItems", [this] { list = {}; }, "There is no Data on the ListView", false},
+      {"NoItems", [this] { caldrino->setListV(&empty); }, "There is no Data on the ListView",
+       false},
       {"NoListView", [this] { caldrino->setListV(nullptr); },
        "Object variable or With block variable not set", false},
   };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -67,13 +68,27 @@ TEST_F(TreeWidgetListViewTest, ItemsSubItemsBoldAndColours) {
   EXPECT_EQ(ErrorOf([&] { list.ListItems().Item(kItems + 1); }), 35600);
 }
 
-TEST_F(TreeWidgetListViewTest, SelectingAndBringingIntoView) {
-  host::ListItem& last = list.ListItems().Item(kItems);
-  last.setSelected(true);
-  EXPECT_TRUE(tree.topLevelItem(kItems - 1)->isSelected());
+TEST_F(TreeWidgetListViewTest, AWalkLeavesTheLastItemSelectedAndInView) {
+  tree.topLevelItem(2)->setSelected(true);  // the user's choice before the walk
+  for (int32_t i = 1; i <= kItems; ++i) {
+    host::ListItem& item = list.ListItems().Item(i);
+    item.setSelected(true);
+    item.EnsureVisible();
+  }
+  // The view follows once the walk is over.
   EXPECT_EQ(tree.verticalScrollBar()->value(), 0);
-  last.EnsureVisible();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(tree.selectedItems().size(), 1);
+  EXPECT_EQ(tree.selectedItems().front(), tree.topLevelItem(kItems - 1));
   EXPECT_GT(tree.verticalScrollBar()->value(), 0);
+
+  // Deselecting the item last selected leaves none.
+  list.ListItems().Item(5).setSelected(true);
+  list.ListItems().Item(5).setSelected(false);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(tree.selectedItems().size(), 1);
+  list.ListItems().Item(kItems).setSelected(false);
+  EXPECT_TRUE(tree.selectedItems().empty());
 }
 
 }  // namespace

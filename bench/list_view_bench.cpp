@@ -1,0 +1,90 @@
+// ListViewToExcel of 100,000 items of ten columns beside DataGridToExcel of
+// the same cells (the target: within 1.3 times), on the in-memory grids and
+// on real widgets, a QTreeWidget and a QTableView. Selecting each item in
+// turn must deselect the one before in constant time on both.
+
+#include <benchmark/benchmark.h>
+
+#include <QTableView>
+#include <QTreeWidget>
+#include <memory>
+#include <stdexcept>
+
+#include "bench_grid.h"
+#include "gridkit/export/excel_posting.h"
+#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/platform/qtwidgets/item_view_fill.h"
+
+namespace {
+
+using namespace gridkit;
+using namespace gridkit::bench;
+
+template <class Run>
+void Export(benchmark::State& state, Run run) {
+  for (auto _ : state) {
+    host::SpreadsheetModelFactory factory;
+    host::MessageBoxModel boxes;
+    sheet::ExcelPosting posting(factory.Factory(), boxes);
+    run(posting);
+    if (!boxes.Shown().empty()) throw std::runtime_error(boxes.Shown().front().text);
+    benchmark::DoNotOptimize(factory.Started().back()->Book(1).Sheet(1).LastRow());
+  }
+  state.counters["cells"] = static_cast<double>(kRows + 1) * kCols;
+}
+
+void BM_DataGridToExcelFromModel(benchmark::State& state) {
+  Records();
+  Export(state, [](sheet::ExcelPosting& posting) {
+    posting.setArgDG(&Records());
+    posting.DataGridToExcel("Benchmark", "100,000 records");
+  });
+}
+
+void BM_ListViewToExcelFromModel(benchmark::State& state) {
+  Items();
+  Export(state, [](sheet::ExcelPosting& posting) {
+    posting.setArgLV(&Items());
+    posting.ListViewToExcel("Benchmark", "100,000 items");
+  });
+}
+
+struct LentWidgets {
+  QTableView table;
+  QTreeWidget tree;
+  std::unique_ptr<qt::TableViewDataGrid> records;
+  std::unique_ptr<qt::TreeWidgetListView> items;
+  LentWidgets() {
+    records = qt::ShowInTableView(Records(), table);
+    items = qt::ShowInTreeWidget(Items(), tree);
+  }
+};
+
+LentWidgets& Widgets() {
+  static LentWidgets widgets;
+  return widgets;
+}
+
+void BM_DataGridToExcelFromQTableView(benchmark::State& state) {
+  Widgets();
+  Export(state, [](sheet::ExcelPosting& posting) {
+    posting.setArgDG(Widgets().records.get());
+    posting.DataGridToExcel("Benchmark", "100,000 records");
+  });
+}
+
+void BM_ListViewToExcelFromQTreeWidget(benchmark::State& state) {
+  Widgets();
+  Export(state, [](sheet::ExcelPosting& posting) {
+    posting.setArgLV(Widgets().items.get());
+    posting.ListViewToExcel("Benchmark", "100,000 items");
+  });
+}
+
+}  // namespace
+
+BENCHMARK(BM_DataGridToExcelFromModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ListViewToExcelFromModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DataGridToExcelFromQTableView)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ListViewToExcelFromQTreeWidget)->Unit(benchmark::kMillisecond)->Iterations(3);
