@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "gridkit/host/colour/ole_color.h"
@@ -20,14 +21,21 @@ void UseTextColour(QWidget& widget, uint32_t foreColor) {
   widget.setPalette(colours);
 }
 
-// A column narrower than the header lets a section be is hidden, as a
-// host hides a column it does not show.
+// Every column keeps the width it was given, however narrow, and reads it
+// back (kGivenTwipsRole); a width of 0 or less hides it. The last column is
+// not stretched.
 template <class View>
-void SetColumnWidth(View& view, QHeaderView& header, int column, int32_t twips) {
-  const int pixels = TwipsToPixels(twips, view.logicalDpiX());
-  const bool hidden = pixels < header.minimumSectionSize();
-  view.setColumnHidden(column, hidden);
-  if (!hidden) view.setColumnWidth(column, pixels);
+void SetColumnWidths(View& view, QHeaderView& header, const std::vector<int32_t>& widths,
+                     const std::function<void(int, int32_t)>& keep) {
+  header.setStretchLastSection(false);
+  header.setMinimumSectionSize(1);
+  for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
+    const int32_t twips = widths[static_cast<size_t>(column)];
+    view.setColumnHidden(column, twips <= 0);
+    if (twips <= 0) continue;
+    view.setColumnWidth(column, std::max(1, TwipsToPixels(twips, view.logicalDpiX())));
+    keep(column, twips);
+  }
 }
 
 void Colour(QTreeWidgetItem& item, int column, bool bold, uint32_t foreColor) {
@@ -68,8 +76,12 @@ std::unique_ptr<TableViewDataGrid> ShowInTableView(const host::DataGridModel& gr
   view.setFont(QFontOf(grid.Font()));
   UseTextColour(view, grid.ForeColor());
   view.horizontalHeader()->setVisible(grid.ColumnHeaders());
-  for (int c = 0; c < columns; ++c)
-    SetColumnWidth(view, *view.horizontalHeader(), c, infos[static_cast<size_t>(c)].width);
+  std::vector<int32_t> widths;
+  for (const host::DataGridColumnInfo& info : infos)
+    widths.push_back(info.width);
+  SetColumnWidths(view, *view.horizontalHeader(), widths, [model](int column, int32_t twips) {
+    model->setHeaderData(column, Qt::Horizontal, twips, kGivenTwipsRole);
+  });
 
   // Room for the window's rows whole, under the column header.
   const int rowHeight = view.verticalHeader()->defaultSectionSize();
@@ -108,8 +120,12 @@ std::unique_ptr<TreeWidgetListView> ShowInTreeWidget(host::ListView& list, QTree
       }
     }
   }
+  std::vector<int32_t> widths;
   for (int k = 1; k <= columns; ++k)
-    SetColumnWidth(tree, *tree.header(), k - 1, headers.Item(k).Width());
+    widths.push_back(headers.Item(k).Width());
+  SetColumnWidths(tree, *tree.header(), widths, [&tree](int column, int32_t twips) {
+    tree.headerItem()->setData(column, kGivenTwipsRole, twips);
+  });
   return std::make_unique<TreeWidgetListView>(&tree);
 }
 

@@ -1,5 +1,6 @@
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gridkit/host/colour/ole_color.h"
@@ -63,6 +64,13 @@ QFont QFontOf(const host::StdFont& std) {
 int32_t PixelsToTwips(int pixels, int dpi) {
   if (dpi <= 0) dpi = 96;
   return static_cast<int32_t>(std::lround(pixels * 1440.0 / dpi));
+}
+
+int32_t TwipsOfShownWidth(int pixels, int dpi, const QVariant& givenTwips) {
+  bool given = false;
+  const int32_t twips = givenTwips.toInt(&given);
+  if (given && std::max(1, TwipsToPixels(twips, dpi)) == pixels) return twips;
+  return PixelsToTwips(pixels, dpi);
 }
 
 int TwipsToPixels(int32_t twips, int dpi) {

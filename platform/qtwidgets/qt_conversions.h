@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -39,6 +40,13 @@ GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QFont QFontOf(const host::StdFont& font);
 // 1440 twips to the inch, at the device's logical resolution.
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT int32_t PixelsToTwips(int pixels, int dpi);
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT int TwipsToPixels(int32_t twips, int dpi);
+// The header data role under which a view's column keeps the width in twips
+// it was given.
+inline constexpr int kGivenTwipsRole = Qt::UserRole + 1440;
+// A column's width: the twips it was given while it still shows them (the
+// pixels lose up to half a pixel, 7.5 twips at 96 dpi), else its pixels'.
+GRIDKIT_PLATFORM_QTWIDGETS_EXPORT int32_t TwipsOfShownWidth(int pixels, int dpi,
+                                                            const QVariant& givenTwips);
 
 // A flexible grid's codes: 0..8 left, centre, right (by threes) with top,
 // centre, bottom; 9 general (no alignment of its own).

@@ -42,7 +42,8 @@ std::string TableViewDataGrid::Column::Caption() const {
 int32_t TableViewDataGrid::Column::Width() const {
   const QTableView& view = *grid_->view_;
   if (view.isColumnHidden(index_)) return 0;
-  return PixelsToTwips(view.columnWidth(index_), view.logicalDpiX());
+  return TwipsOfShownWidth(view.columnWidth(index_), view.logicalDpiX(),
+                           grid_->Model().headerData(index_, Qt::Horizontal, kGivenTwipsRole));
 }
 
 int16_t TableViewDataGrid::Column::Alignment() const {

@@ -95,7 +95,8 @@ std::string TreeWidgetListView::Header::Text() const {
 int32_t TreeWidgetListView::Header::Width() const {
   const QTreeWidget& tree = view_->Tree();
   if (tree.isColumnHidden(column_)) return 0;
-  return PixelsToTwips(tree.columnWidth(column_), view_->Dpi());
+  return TwipsOfShownWidth(tree.columnWidth(column_), view_->Dpi(),
+                           tree.headerItem()->data(column_, kGivenTwipsRole));
 }
 
 int16_t TreeWidgetListView::Header::Alignment() const {

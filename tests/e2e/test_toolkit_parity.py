@@ -214,7 +214,11 @@ class GridsOnBothToolkits(cli.CliTestCase):
                 self.assertEqual(widths[1], widths[0])
 
     def test_the_report_is_laid_out_the_same(self):
-        for name, source in self.sources():
+        # A list view keeps its widths on Qt too: a narrow column is printed,
+        # and the last column is not stretched into a question of landscape.
+        lists = [("a list view", ["--listview", cli.fixture("listview.json")]),
+                 ("a narrow list view column", ["--listview", cli.fixture("listview-narrow.json")])]
+        for name, source in self.sources() + lists:
             with self.subTest(name):
                 boxes = []
                 for toolkit in ("headless", "qt"):
@@ -222,7 +226,7 @@ class GridsOnBothToolkits(cli.CliTestCase):
                     result = cli.run("print", *source, "--printer", "PDF", "--pdf", pdf,
                                      "--no-print-date", "--gp-head-diff-by", "bold",
                                      "--toolkit", toolkit)
-                    self.assertEqual(result.returncode, 0, result.stderr)
+                    self.assertEqual((result.returncode, result.stderr), (0, ""))
                     words = subprocess.run(["pdftotext", "-bbox", pdf, "-"],
                                            capture_output=True, text=True, check=True,
                                            timeout=60).stdout
