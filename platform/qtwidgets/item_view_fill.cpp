@@ -46,6 +46,7 @@ void Colour(QTreeWidgetItem& item, int column, bool bold, uint32_t foreColor) {
   }
   if (foreColor != host::kWindowTextColor) {
     item.setForeground(column, QColorOf(foreColor, QPalette()));
+    item.setData(column, kGivenForeColorRole, static_cast<qlonglong>(foreColor));
   }
 }
 

@@ -17,14 +17,14 @@ namespace gridkit::qt {
 
 namespace {
 
-uint32_t OwnColour(const QVariant& value) {
+uint32_t OwnColour(const QVariant& value, const QVariant& given) {
   if (!value.isValid()) return 0;
   if (value.canConvert<QBrush>()) {
     const QBrush brush = value.value<QBrush>();
     if (brush.style() == Qt::NoBrush) return 0;
-    return OleColorOf(brush.color());
+    return OleColorOfShown(brush.color(), given);
   }
-  return value.canConvert<QColor>() ? OleColorOf(value.value<QColor>()) : 0;
+  return value.canConvert<QColor>() ? OleColorOfShown(value.value<QColor>(), given) : 0;
 }
 
 }  // namespace
@@ -242,11 +242,11 @@ bool ItemViewFlexGrid::CellFontItalic() const {
 }
 
 uint32_t ItemViewFlexGrid::CellForeColor() const {
-  return OwnColour(CurrentData(Qt::ForegroundRole));
+  return OwnColour(CurrentData(Qt::ForegroundRole), CurrentData(kGivenForeColorRole));
 }
 
 uint32_t ItemViewFlexGrid::CellBackColor() const {
-  return OwnColour(CurrentData(Qt::BackgroundRole));
+  return OwnColour(CurrentData(Qt::BackgroundRole), CurrentData(kGivenBackColorRole));
 }
 
 void ItemViewFlexGrid::setCellAlignment(int16_t code) {

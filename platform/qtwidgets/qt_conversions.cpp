@@ -66,6 +66,13 @@ int32_t PixelsToTwips(int pixels, int dpi) {
   return static_cast<int32_t>(std::lround(pixels * 1440.0 / dpi));
 }
 
+uint32_t OleColorOfShown(const QColor& shown, const QVariant& given) {
+  bool ok = false;
+  const auto value = static_cast<uint32_t>(given.toLongLong(&ok));
+  if (ok && QColorOf(value, QPalette()) == shown) return value;
+  return OleColorOf(shown);
+}
+
 int32_t TwipsOfShownWidth(int pixels, int dpi, const QVariant& givenTwips) {
   bool given = false;
   const int32_t twips = givenTwips.toInt(&given);

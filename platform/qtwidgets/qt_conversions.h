@@ -29,6 +29,14 @@ GRIDKIT_PLATFORM_QTWIDGETS_EXPORT uint32_t OleColorOf(const QColor& color);
 // base, the window text (0x80000008) its text; other system colours the
 // standard desktop scheme.
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QColor QColorOf(uint32_t oleColor, const QPalette& palette);
+// The item data roles under which a cell keeps the OLE_COLOR it was given:
+// a system colour shows as the palette's colour, whose RGB is another value.
+inline constexpr int kGivenForeColorRole = Qt::UserRole + 0x800;
+inline constexpr int kGivenBackColorRole = Qt::UserRole + 0x801;
+// A shown colour as an OLE_COLOR: the value it was given while it still
+// shows as that (in the default palette), else its RGB.
+GRIDKIT_PLATFORM_QTWIDGETS_EXPORT uint32_t OleColorOfShown(const QColor& shown,
+                                                           const QVariant& given);
 
 // A widget's text colour as a grid's ForeColor: the window-text system
 // colour while it keeps the desktop's, else its own.

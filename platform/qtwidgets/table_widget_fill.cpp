@@ -17,8 +17,15 @@ QTableWidgetItem* ItemOf(const host::FlexCell& cell, const QFont& tableFont) {
     font.setItalic(cell.italic);
     item->setFont(font);
   }
-  if (cell.foreColor != 0) item->setForeground(QColorOf(cell.foreColor, QPalette()));
-  if (cell.backColor != 0) item->setBackground(QColorOf(cell.backColor, QPalette()));
+  // A system colour reads back as itself, not as the palette's RGB.
+  if (cell.foreColor != 0) {
+    item->setForeground(QColorOf(cell.foreColor, QPalette()));
+    item->setData(kGivenForeColorRole, static_cast<qlonglong>(cell.foreColor));
+  }
+  if (cell.backColor != 0) {
+    item->setBackground(QColorOf(cell.backColor, QPalette()));
+    item->setData(kGivenBackColorRole, static_cast<qlonglong>(cell.backColor));
+  }
   return item;
 }
 

@@ -12,7 +12,9 @@ namespace {
 // An item's column without a colour of its own shows the window text.
 uint32_t ForegroundOf(const QTreeWidgetItem& item, int column) {
   const QBrush brush = item.foreground(column);
-  return brush.style() == Qt::NoBrush ? host::kWindowTextColor : OleColorOf(brush.color());
+  return brush.style() == Qt::NoBrush
+             ? host::kWindowTextColor
+             : OleColorOfShown(brush.color(), item.data(column, kGivenForeColorRole));
 }
 
 }  // namespace

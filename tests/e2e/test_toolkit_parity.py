@@ -235,6 +235,37 @@ class GridsOnBothToolkits(cli.CliTestCase):
                 self.assertEqual(boxes[1], boxes[0])
                 self.assertIn("word", boxes[0])
 
+    def test_a_system_colour_is_recognised_on_both(self):
+        # Total rows told by their window-text colour (0x80000008): any value
+        # but 0 counts, on Qt too.
+        texts = []
+        for toolkit in ("headless", "qt"):
+            pdf = self.path(f"{toolkit}-colours.pdf")
+            result = cli.run("print", "--grid", cli.fixture("system-colours.json"), "--printer",
+                             "gridkit PDF", "--pdf", pdf, "--no-print-date", "--total-diff-by",
+                             "forecolor", "--total-diff-on", "line", "--toolkit", toolkit)
+            self.assertEqual((result.returncode, result.stderr), (0, ""))
+            texts.append(subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True,
+                                        text=True, check=True, timeout=60).stdout)
+            texts[-1] = texts[-1][texts[-1].index("<doc>"):]
+        self.assertEqual(texts[1], texts[0])
+        # The lines under the totals are drawn on both.
+        plain = cli.run("print", "--grid", cli.fixture("system-colours.json"), "--printer",
+                        "gridkit PDF", "--pdf", self.path("plain.pdf"), "--no-print-date")
+        self.assertEqual(plain.returncode, 0, plain.stderr)
+        headless = self.rules(self.path("headless-colours.pdf"))
+        self.assertEqual(self.rules(self.path("qt-colours.pdf")), headless)
+        self.assertGreater(headless, self.rules(self.path("plain.pdf")))
+
+    def rules(self, pdf):
+        """The count of dark pixel rows: the total rows' lines add to it."""
+        subprocess.run(["pdftoppm", "-r", "40", "-gray", pdf, pdf], check=True, timeout=60)
+        with open(pdf + "-1.pgm", "rb") as f:
+            data = f.read()
+        width, height = map(int, data.split(b"\n", 3)[1].split())
+        pixels = data[-width * height:]
+        return sum(1 for r in range(height) if any(x < 128 for x in pixels[r * width:(r + 1) * width]))
+
 
 if __name__ == "__main__":
     cli.main()

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "gridkit/host/colour/ole_color.h"
+#include "gridkit/platform/qtwidgets/table_widget_fill.h"
 #include "gridkit/platform/qtwidgets/table_widget_flex_grid.h"
 #include "support/error_of.h"
 
@@ -73,6 +74,29 @@ TEST_F(TableWidgetFlexGridTest, TheCurrentCellsLookComesFromTheItemRoles) {
   grid.setCol(0);
   EXPECT_TRUE(grid.CellFontItalic());
   EXPECT_FALSE(grid.CellFontBold());
+}
+
+TEST(TableWidgetFillTest, SystemColoursReadBackAsThemselves) {
+  // A system colour shows as the palette's RGB: it must still read back as
+  // the system colour, which a report recognises as "any value but 0".
+  host::FlexGridModel model(2, 3, 1);
+  model.CellAt(1, 0).foreColor = host::kWindowTextColor;
+  model.CellAt(1, 1).backColor = host::kWindowBackgroundColor;
+  model.CellAt(1, 2).foreColor = 0x0000FF;
+  QTableWidget table;
+  const auto lent = ShowInTableWidget(model, table);
+  lent->setRow(1);
+  const std::vector<std::pair<uint32_t, uint32_t>> expected{
+      {host::kWindowTextColor, 0}, {0, host::kWindowBackgroundColor}, {0x0000FF, 0}};
+  for (int32_t col = 0; col < 3; ++col) {
+    lent->setCol(col);
+    EXPECT_EQ(lent->CellForeColor(), expected[static_cast<size_t>(col)].first) << col;
+    EXPECT_EQ(lent->CellBackColor(), expected[static_cast<size_t>(col)].second) << col;
+  }
+  // A colour the host sets since reads as what it shows.
+  table.item(1, 0)->setForeground(QColor(0x11, 0x22, 0x33));
+  lent->setCol(0);
+  EXPECT_EQ(lent->CellForeColor(), 0x332211u);
 }
 
 TEST_F(TableWidgetFlexGridTest, WidthsInTwipsFromTheViewsPixels) {
