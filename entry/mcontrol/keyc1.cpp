@@ -73,13 +73,13 @@ host::PropertyValue FloatRule(host::TextBox& box, host::ControlSite& site,
     return key;
   }
 
-  // Non-zero digits from the point to the end of the field (to the end of
-  // the text when there is no limit).
+  // Non-zero digits at the positions from the point to MaxLength: none when
+  // the field ends before the point, as it does without a limit (0), so
+  // that such a box takes every digit typed in its decimals.
   const size_t from = static_cast<size_t>(p) - 1;
   const std::string field =
-      maxLength == 0   ? host::CharSlice(text, from)
-      : maxLength >= p ? host::CharSlice(text, from, static_cast<size_t>(maxLength - p) + 1)
-                       : std::string();
+      maxLength >= p ? host::CharSlice(text, from, static_cast<size_t>(maxLength - p) + 1)
+                     : std::string();
   int32_t filled = 0;
   for (char c : field)
     filled += c >= '1' && c <= '9' ? 1 : 0;

@@ -83,6 +83,8 @@ MCONTROL_TABLE = [
     ("FullBoxWithoutAPointDropsTheDigit",
      ["--set", "number_type=1", "--set", "dec=2", "--set", "MaxLength=6"],
      "{focus}123.45{left}{left}{shift+left}{shift+left}{bs}{home}99{home}{right}{right}{right}7"),
+    ("FloatWithoutALimit", ["--set", "dec=2", "--set", "number_type=1", "--set", "text=12.57"],
+     "{focus}{end}9"),
     ("EnterCompletes", ["--set", "dec=2", "--set", "number_type=1", "--set", "text=12"],
      "{focus}{end}{enter}"),
     ("DeleteAndInsert", ["--set", "dec=2", "--set", "number_type=1", "--set", "text=12.50"],

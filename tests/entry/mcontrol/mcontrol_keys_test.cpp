@@ -88,11 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "123.4", 5},
         // The point cannot go into a full box: the digit is dropped, not sent
         // round again for ever.
-        KeyCase{
-            "FloatFullBoxWithoutAPointDropsTheDigit", kFloat, 2, 6, kDefault, "",
-            "123.45{LEFT}{LEFT}+{LEFT}+{LEFT}{BS}{HOME}99{HOME}{RIGHT}{RIGHT}{RIGHT}7",
-            "991245", 3},
+        KeyCase{"FloatFullBoxWithoutAPointDropsTheDigit", kFloat, 2, 6, kDefault, "",
+                "123.45{LEFT}{LEFT}+{LEFT}+{LEFT}{BS}{HOME}99{HOME}{RIGHT}{RIGHT}{RIGHT}7",
+                "991245", 3},
         KeyCase{"FloatDropsLetters", kFloat, 2, 8, kDefault, "", "a-1", "1.00", 1},
+        // Without a limit the field of decimals ends before the point: no
+        // place counts as filled, and a third decimal goes in.
+        KeyCase{"FloatWithoutALimitTakesAThirdDecimal", kFloat, 2, 0, kDefault, "12.57", "{END}9",
+                "12.579", 6},
         // Enter completes the decimals of a Float box.
         KeyCase{"EnterAddsThePointAndZeros", kFloat, 2, 8, kDefault, "12", "{end}{enter}", "12.00",
                 0},
