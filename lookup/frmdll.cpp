@@ -1,5 +1,7 @@
 #include "gridkit/lookup/frmdll.h"
 
+#include <utility>
+
 #include "gridkit/host/control/key_codes.h"
 #include "gridkit/host/text/blanks.h"
 #include "gridkit/host/text/numeric_reading.h"
@@ -114,8 +116,16 @@ void frmdll::genview_Click() {
 // Typing in the grid types into txtdata, at its end, and searches with it.
 void frmdll::genview_KeyPress(int16_t& KeyAscii) {
   if (!window_->Loaded()) return;
+  // KeyAscii is a UTF-16 unit: a character beyond U+FFFF comes as a pair,
+  // joined here; half a pair alone types nothing.
+  const char16_t high = std::exchange(highSurrogate_, 0);
   if (KeyAscii == kEnter) {
     Pick();
+    return;
+  }
+  const auto unit = static_cast<char16_t>(KeyAscii);
+  if (unit >= 0xD800 && unit <= 0xDBFF) {
+    highSurrogate_ = unit;
     return;
   }
   host::TextBox& data = Data();
@@ -124,7 +134,12 @@ void frmdll::genview_KeyPress(int16_t& KeyAscii) {
     if (text.empty()) return;
     text = WithoutLastCharacter(text);
   } else {
-    text += host::EncodeChar(static_cast<char32_t>(static_cast<uint16_t>(KeyAscii)));
+    char32_t typed = unit;
+    if (unit >= 0xDC00 && unit <= 0xDFFF) {
+      if (high == 0) return;
+      typed = 0x10000 + ((static_cast<char32_t>(high) - 0xD800) << 10) + (unit - 0xDC00);
+    }
+    text += host::EncodeChar(typed);
   }
   data.setText(text);
   data.setSelStart(static_cast<int32_t>(host::CharCount(text)));

@@ -82,6 +82,8 @@ class GRIDKIT_KESTROVA_EXPORT frmdll {
   std::string& retstr_;
   int16_t retcol_ = 0;
   std::string keybuf_;
+  // The first half of a surrogate pair typed in the grid.
+  char16_t highSurrogate_ = 0;
 };
 
 }  // namespace gridkit::lookup

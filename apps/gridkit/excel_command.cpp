@@ -64,7 +64,9 @@ void ExportDataGrid(const CommandOptions& options, Toolkit toolkit, const Workbo
   host::DataGridModel grid =
       options.Has("sqlite")
           ? LoadDataGridSqlite(options.Get("sqlite"), options.Get("query"), visibleRows)
-          : LoadDataGridJson(options.Get("datagrid"));
+          : LoadDataGridJson(options.Get("datagrid"), options.Has("visible-rows")
+                                                          ? std::optional(visibleRows)
+                                                          : std::nullopt);
   WarnOfInvalidText(grid, ItemSourceName(options, "datagrid"), err);
   WithLentDataGrid(toolkit, grid, [&](host::DataGrid& lent) {
     ExportToWorkbook(request, messages, [&](sheet::ExcelPosting& posting) {

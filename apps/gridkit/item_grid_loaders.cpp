@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 
 #include "cli_errors.h"
 #include "gridkit/host/colour/ole_color.h"
@@ -31,7 +32,8 @@ class ItemGridReader : public JsonChecks {
  public:
   using JsonChecks::JsonChecks;
 
-  host::DataGridModel ReadDataGrid(const json& doc) const {
+  host::DataGridModel ReadDataGrid(const json& doc,
+                                   std::optional<int32_t> windowRows = std::nullopt) const {
     CheckObject(doc, "the data grid description");
     CheckKeys(doc, kDataGridKeys, "the data grid description");
     std::vector<host::DataGridColumnInfo> columns;
@@ -79,7 +81,8 @@ class ItemGridReader : public JsonChecks {
     if (const json* v = Find(doc, "visibleRows")) {
       visibleRows = Integer(*v, "visibleRows", 0, std::numeric_limits<int16_t>::max());
     }
-    host::DataGridModel grid(std::move(columns), std::move(records), visibleRows);
+    host::DataGridModel grid(std::move(columns), std::move(records),
+                             windowRows.value_or(visibleRows));
     if (const json* v = Find(doc, "columnHeaders")) {
       grid.setColumnHeaders(Flag(*v, "columnHeaders"));
     }
@@ -189,9 +192,9 @@ host::DataGridModel ReadDataGridJson(std::string_view text, const std::string& n
   return reader.ReadDataGrid(reader.Parse(text));
 }
 
-host::DataGridModel LoadDataGridJson(const std::string& path) {
+host::DataGridModel LoadDataGridJson(const std::string& path, std::optional<int32_t> visibleRows) {
   const ItemGridReader reader(path);
-  return reader.ReadDataGrid(reader.ParseFile(path));
+  return reader.ReadDataGrid(reader.ParseFile(path), visibleRows);
 }
 
 std::unique_ptr<host::ListViewModel> ReadListViewJson(std::string_view text,

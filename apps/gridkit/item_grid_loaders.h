@@ -23,6 +23,7 @@
 // column 1440 twips wide and left-aligned.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,9 @@ inline constexpr int32_t kDefaultVisibleRows = 20;
 
 // Raise InputError naming the file and the offending key.
 host::DataGridModel ReadDataGridJson(std::string_view text, const std::string& name);
-host::DataGridModel LoadDataGridJson(const std::string& path);
+// visibleRows, when given, replaces the file's "visibleRows".
+host::DataGridModel LoadDataGridJson(const std::string& path,
+                                     std::optional<int32_t> visibleRows = std::nullopt);
 std::unique_ptr<host::ListViewModel> ReadListViewJson(std::string_view text,
                                                       const std::string& name);
 std::unique_ptr<host::ListViewModel> LoadListViewJson(const std::string& path);

@@ -140,10 +140,10 @@ Json CallReport(const std::optional<std::string>& result, const host::Error* err
 
 int RunLookupCommand(std::span<const std::string> args, std::ostream& out, std::ostream& /*err*/) {
   const CommandOptions options(
-      args,
-      {"sqlite", "postgres", "query", "retfldno", "frmcap", "gridwidth", "gridleft", "retfldno2",
-       "retfldno3", "setwidcol1", "sizwidcol1", "setwidcol2", "sizwidcol2", "settextno1",
-       "settextno2", "msgreq", "calls", "toolkit", "keys", "locale"},
+      args, {"sqlite",     "postgres",   "query",      "retfldno",   "frmcap",
+             "gridwidth",  "gridleft",   "retfldno2",  "retfldno3",  "setwidcol1",
+             "sizwidcol1", "setwidcol2", "sizwidcol2", "settextno1", "settextno2",
+             "msgreq",     "calls",      "toolkit",    "keys",       "locale"},
       {}, {"count-unknown"});
   if (options.HelpAsked()) {
     out << UsageText();

@@ -53,7 +53,8 @@ excel   exports a flexible grid to a workbook, as a host's ExcelPosting would:
           --sqlite DB --query SQL --as datagrid|listview
                                 an SQLite query; its field names are the
                                 captions, every column 1440 twips and left
-          --visible-rows N      the data grid's window of rows [20]
+          --visible-rows N      the data grid's window of rows [20; a JSON
+                                description's own "visibleRows" unless given]
           --toolkit qt          lends a QTableView over an item model or a
                                 QTreeWidget
 csv     writes a flexible grid, loaded as for excel, to DIR/FlexGrid.Csv under

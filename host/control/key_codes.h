@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "gridkit/host_export.h"
@@ -49,6 +50,14 @@ struct GRIDKIT_HOST_EXPORT Keystroke {
 
 // The KeyPress code of a character: its 16-bit code unit, or "?" for one
 // beyond 16 bits.
+// The UTF-16 units of a character: one, or the two of a surrogate pair for a
+// character beyond U+FFFF, as a window's KeyPress gets them one by one.
+inline std::u16string Utf16UnitsOf(char32_t c) {
+  if (c <= 0xFFFF) return std::u16string(1, static_cast<char16_t>(c));
+  c -= 0x10000;
+  return {static_cast<char16_t>(0xD800 + (c >> 10)), static_cast<char16_t>(0xDC00 + (c & 0x3FF))};
+}
+
 inline int16_t KeyAsciiOf(char32_t c) {
   return c <= 0xFFFF ? static_cast<int16_t>(static_cast<uint16_t>(c)) : int16_t{'?'};
 }

@@ -11,6 +11,10 @@
 
 namespace gridkit::host {
 
+// The widest column a grid takes, in twips: 694 inches, fewer pixels than a
+// Qt header section may have at any screen's resolution up to 1,500 dpi.
+inline constexpr int32_t kWidestColWidth = 1'000'000;
+
 class GRIDKIT_HOST_EXPORT FlexGrid {
  public:
   struct Events {
@@ -48,6 +52,8 @@ class GRIDKIT_HOST_EXPORT FlexGrid {
   virtual void setTextMatrix(int32_t row, int32_t col, std::string text) = 0;
 
   virtual int32_t ColWidth(int32_t col) const = 0;
+  // A width is taken within 0 (hidden) and kWidestColWidth, the widest every
+  // toolkit can show.
   virtual void setColWidth(int32_t col, int32_t twips) = 0;
   // 0..8: left, centre, right (by threes) with top, centre, bottom; 9 general.
   virtual int16_t ColAlignment(int32_t col) const = 0;

@@ -1,5 +1,7 @@
 #include "gridkit/host/grid/flex_grid_model.h"
 
+#include <algorithm>
+
 #include "gridkit/host/error.h"
 #include "gridkit/host/grid/grid_errors.h"
 
@@ -102,7 +104,7 @@ int32_t FlexGridModel::ColWidth(int32_t col) const {
 
 void FlexGridModel::setColWidth(int32_t col, int32_t twips) {
   CheckCol(col);
-  colWidths_[static_cast<size_t>(col)] = twips;
+  colWidths_[static_cast<size_t>(col)] = std::clamp(twips, 0, kWidestColWidth);
 }
 
 int16_t FlexGridModel::ColAlignment(int32_t col) const {

@@ -326,9 +326,14 @@ void WindowModel::PressOnBox(Constituent& target, const Keystroke& key) {
 void WindowModel::PressOnGrid(Constituent& target, const Keystroke& key) {
   FlexGrid& grid = *target.grid;
   if (key.character != 0) {
-    int16_t code = KeyAsciiOf(key.character);
-    if (!PreviewKeyPress(code)) return;
-    RaiseEvent(grid.events.KeyPress, code);
+    // A character beyond U+FFFF comes as its two UTF-16 units, one
+    // KeyPress each, for the handler to join.
+    for (const char16_t unit : Utf16UnitsOf(key.character)) {
+      auto code = static_cast<int16_t>(unit);
+      if (!PreviewKeyPress(code)) return;
+      RaiseEvent(grid.events.KeyPress, code);
+      if (!loaded_) return;
+    }
     return;
   }
   const int32_t inView = RowsInView(target.design.name);

@@ -279,6 +279,7 @@ int32_t ItemViewFlexGrid::ColWidth(int32_t col) const {
 
 void ItemViewFlexGrid::setColWidth(int32_t col, int32_t twips) {
   CheckCol(col);
+  twips = std::clamp(twips, 0, host::kWidestColWidth);
   view_->setColumnHidden(col, twips <= 0);
   if (twips <= 0) return;
   const int pixels = std::max(1, TwipsToPixels(twips, dpi_));

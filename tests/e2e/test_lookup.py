@@ -141,6 +141,10 @@ class LookupTest(unittest.TestCase):
             ["--keys", "{focus:genview}b{bs}a{close}", "--gridwidth", "9000", "--gridleft", "300"],
             ["--keys", "{enter}", "--count-unknown", "--msgreq", "Y"],
             ["--keys", "{focus:genview}{right}{esc}", "--settextno1", "3"],
+            ["--keys", "{focus:genview}A\U0001F600{esc}"],
+            # Forced widths are taken within 0 and the widest a grid shows.
+            ["--keys", "{esc}", "--setwidcol1", "1", "--sizwidcol1", "-500", "--setwidcol2", "2",
+             "--sizwidcol2", "2000000000"],
         ]
         for args in scripts:
             with self.subTest(args=args):

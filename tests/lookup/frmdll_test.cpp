@@ -79,6 +79,12 @@ TEST_F(LookupFixture, TheSearchScrollsTheRowToTheTop) {
   EXPECT_EQ(Shown().BoxText("txtdata"), "AB");
 }
 
+TEST_F(LookupFixture, ACharacterBeyondTheBasicPlaneTypedInTheGridArrivesWhole) {
+  auto set = Customers();
+  Run(*set, "{focus:genview}A\U0001F600\u00E9{esc}");
+  EXPECT_EQ(Shown().BoxText("txtdata"), "A\U0001F600\u00E9");
+}
+
 TEST_F(LookupFixture, KeybufFollowsWhatTxtdataShows) {
   // Typing in the grid feeds txtdata; typing in txtdata afterwards extends
   // that same text.

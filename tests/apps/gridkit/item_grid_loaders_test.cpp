@@ -1,6 +1,10 @@
 #include "item_grid_loaders.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "cli_errors.h"
 
@@ -51,6 +55,20 @@ TEST(ListViewJsonTest, MoreStylesThanColumnsNamesTheKey) {
     EXPECT_NE(std::string(error.what()).find("items[0].subItemStyles"), std::string::npos)
         << error.what();
   }
+}
+
+// --visible-rows is never ignored: given, it replaces the file's window.
+TEST(DataGridJsonTest, AGivenWindowReplacesTheFiles) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("window-" + std::to_string(getpid()) + ".json");
+  {
+    std::ofstream file(path);
+    file << R"({"columns": [{"caption": "Code"}], "records": [["a"]], "visibleRows": 4})";
+  }
+  EXPECT_EQ(LoadDataGridJson(path.string()).WindowRows(), 4);
+  EXPECT_EQ(LoadDataGridJson(path.string(), 7).WindowRows(), 7);
+  EXPECT_EQ(LoadDataGridJson(path.string(), 0).WindowRows(), 0);
+  std::filesystem::remove(path);
 }
 
 }  // namespace

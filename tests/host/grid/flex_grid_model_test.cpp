@@ -76,6 +76,18 @@ TEST_F(FlexGridModelTest, SettingRowOrColRaisesRowColChange) {
               ElementsAre(std::pair{1, 0}, std::pair{3, 0}, std::pair{3, 0}, std::pair{3, 2}));
 }
 
+TEST_F(FlexGridModelTest, WidthsAreTakenWithinWhatAToolkitCanShow) {
+  for (const auto& [given, taken] :
+       std::vector<std::pair<int32_t, int32_t>>{{-500, 0},
+                                                {0, 0},
+                                                {250, 250},
+                                                {kWidestColWidth, kWidestColWidth},
+                                                {2'000'000'000, kWidestColWidth}}) {
+    grid_.setColWidth(1, given);
+    EXPECT_EQ(grid_.ColWidth(1), taken) << given;
+  }
+}
+
 TEST_F(FlexGridModelTest, AddingARowKeepsTheTexts) {
   grid_.setRows(5);
   ASSERT_EQ(grid_.Rows(), 5);
