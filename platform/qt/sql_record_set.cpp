@@ -25,6 +25,7 @@
 #include "gridkit/platform/qt/sql_field_types.h"
 #include "own_connection.h"
 #include "postgres_read_only.h"
+#include "postgres_server_text.h"
 #include "sqlite_read_only.h"
 
 namespace gridkit::qt {
@@ -303,15 +304,21 @@ void SqlRecordSet::Read(const QSqlDatabase& db, const std::string& sql) {
   std::vector<QVariant> waiting;
   const auto width = static_cast<size_t>(count);
   size_t records = 0;
+  const bool postgres = driver == "QPSQL";
   while (query.next()) {
     ++records;
     for (size_t i = 0; i < width; ++i) {
       const int32_t type = infos[i].type.type;
+      QVariant value = query.value(static_cast<int>(i));
+      if (postgres) {
+        if (auto text = platform::PostgresServerText(query, static_cast<int>(i), value))
+          value = *text;
+      }
       if (type == 0) {
-        waiting.push_back(query.value(static_cast<int>(i)));
+        waiting.push_back(std::move(value));
         Append(host::Variant());
       } else {
-        Append(ValueOf(query.value(static_cast<int>(i)), type));
+        Append(ValueOf(value, type));
       }
     }
   }

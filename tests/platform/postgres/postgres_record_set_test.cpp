@@ -67,6 +67,13 @@ TEST(PostgresRecordSetTest, TypesSizesAndValuesFollowTheColumnTypes) {
       {"date", "'2026-12-13'", ado::adDate, 8, host::Date{46369}},
       {"timestamp", "'2026-12-13 12:00:00'", ado::adDBTimeStamp, 16, host::Date{46369.5}},
       {"boolean", "true", ado::adBoolean, 2, true},
+      // What Qt cannot read, or reads into another form, is the server's
+      // own text.
+      {"timestamptz", "'infinity'", ado::adDBTimeStamp, 16, "infinity"},
+      {"date", "'-infinity'", ado::adDate, 8, "-infinity"},
+      {"time", "'13:45:00'", ado::adVarWChar, 255, "13:45:00"},
+      {"time", "'13:45:00.5'", ado::adVarWChar, 255, "13:45:00.5"},
+      {"date", "'2026-12-13'", ado::adDate, 8, host::Date{46369}},
   };
   const Connection connection(conninfo);
   std::string create = "CREATE TABLE typed_columns (";
