@@ -1,9 +1,15 @@
 // DataGridToExcel of 100,000 records through a window of 25 rows, beside
 // FlexGridToExcel of the same cells (BM_FlexGridSameCells, the target's
-// yardstick: within 1.3 times).
+// yardstick: within 1.3 times); and ListViewToExcel of the same cells as
+// 100,000 items beside DataGridToExcel (within 1.3 times), on the models and
+// on real widgets, a QTreeWidget beside a QTableView. Selecting each item in
+// turn must deselect the one before in constant time on both.
 
 #include <benchmark/benchmark.h>
 
+#include <QTableView>
+#include <QTreeWidget>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -11,6 +17,7 @@
 #include "gridkit/export/excel_posting.h"
 #include "gridkit/host/message/message_box_model.h"
 #include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/platform/qtwidgets/item_view_fill.h"
 
 namespace {
 
@@ -46,7 +53,50 @@ void BM_FlexGridSameCells(benchmark::State& state) {
   });
 }
 
+void BM_ListViewToExcel(benchmark::State& state) {
+  Items();
+  Export(state, [](sheet::ExcelPosting& posting) {
+    posting.setArgLV(&Items());
+    posting.ListViewToExcel("Benchmark", "100,000 items");
+  });
+}
+
+struct LentWidgets {
+  QTableView table;
+  QTreeWidget tree;
+  std::unique_ptr<qt::TableViewDataGrid> records;
+  std::unique_ptr<qt::TreeWidgetListView> items;
+  LentWidgets() {
+    records = qt::ShowInTableView(Records(), table);
+    items = qt::ShowInTreeWidget(Items(), tree);
+  }
+};
+
+LentWidgets& Widgets() {
+  static LentWidgets widgets;
+  return widgets;
+}
+
+void BM_DataGridToExcelFromQTableView(benchmark::State& state) {
+  Widgets();
+  Export(state, [](sheet::ExcelPosting& posting) {
+    posting.setArgDG(Widgets().records.get());
+    posting.DataGridToExcel("Benchmark", "100,000 records");
+  });
+}
+
+void BM_ListViewToExcelFromQTreeWidget(benchmark::State& state) {
+  Widgets();
+  Export(state, [](sheet::ExcelPosting& posting) {
+    posting.setArgLV(Widgets().items.get());
+    posting.ListViewToExcel("Benchmark", "100,000 items");
+  });
+}
+
 BENCHMARK(BM_FlexGridSameCells)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DataGridToExcel)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ListViewToExcel)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DataGridToExcelFromQTableView)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ListViewToExcelFromQTreeWidget)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

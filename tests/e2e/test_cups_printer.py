@@ -52,13 +52,17 @@ def jobs_pending():
     return subprocess.run(["lpstat", "-o", QUEUE], capture_output=True, text=True).stdout.strip()
 
 
+def require_queue(test):
+    if not queue_ready():
+        if os.environ.get("CI") == "true":
+            test.fail(f"the CUPS queue {QUEUE} is missing: .ci/run starts it")
+        test.skipTest(f"no CUPS queue {QUEUE} (scripts/start-cups adds it, as root)")
+
+
 class CupsPrinter(cli.CliTestCase):
     def setUp(self):
         super().setUp()
-        if not queue_ready():
-            if os.environ.get("CI") == "true":
-                self.fail(f"the CUPS queue {QUEUE} is missing: .ci/run starts it")
-            self.skipTest(f"no CUPS queue {QUEUE} (scripts/start-cups adds it, as root)")
+        require_queue(self)
 
     def print_report(self, *options, printer=QUEUE):
         return cli.run("print", "--grid", cli.fixture("small.json"), "--printer", printer,
@@ -109,10 +113,7 @@ class QueueNamedPdf(cli.CliTestCase):
 
     def setUp(self):
         super().setUp()
-        if not queue_ready():
-            if os.environ.get("CI") == "true":
-                self.fail(f"the CUPS queue {QUEUE} is missing: .ci/run starts it")
-            self.skipTest(f"no CUPS queue {QUEUE} (scripts/start-cups adds it, as root)")
+        require_queue(self)
         added = subprocess.run(["lpadmin", "-p", "PDF", "-E", "-v", "cups-pdf:/"],
                                capture_output=True, text=True)
         if added.returncode != 0:
