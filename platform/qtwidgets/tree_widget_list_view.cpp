@@ -42,7 +42,7 @@ void TreeWidgetListView::ScrollLater(int row) {
 }
 
 void TreeWidgetListView::Follow() {
-  dpi_ = 0;
+  widths_.reset();
   if (!tree_) return;
   // One item selected: the one before is deselected with it.
   if (QTreeWidgetItem* item = tree_->topLevelItem(selectRow_)) {
@@ -55,12 +55,16 @@ void TreeWidgetListView::Follow() {
   scrollRow_ = -1;
 }
 
-int TreeWidgetListView::Dpi() const {
-  if (dpi_ == 0) {
-    dpi_ = Tree().logicalDpiX();
+const TreeWidgetListView::WidthReading& TreeWidgetListView::Widths(int column) const {
+  if (!widths_ || column >= static_cast<int>(widths_->givenTwips.size())) {
+    const QTreeWidget& tree = Tree();
+    widths_.emplace();
+    widths_->dpi = tree.logicalDpiX();
+    for (int c = 0; c < tree.columnCount(); ++c)
+      widths_->givenTwips.push_back(tree.headerItem()->data(c, kGivenTwipsRole));
     const_cast<QTimer&>(follow_).start();
   }
-  return dpi_;
+  return *widths_;
 }
 
 QTreeWidget& TreeWidgetListView::Tree() const {
@@ -97,8 +101,9 @@ std::string TreeWidgetListView::Header::Text() const {
 int32_t TreeWidgetListView::Header::Width() const {
   const QTreeWidget& tree = view_->Tree();
   if (tree.isColumnHidden(column_)) return 0;
-  return TwipsOfShownWidth(tree.columnWidth(column_), view_->Dpi(),
-                           tree.headerItem()->data(column_, kGivenTwipsRole));
+  const WidthReading& widths = view_->Widths(column_);
+  return TwipsOfShownWidth(tree.columnWidth(column_), widths.dpi,
+                           widths.givenTwips[static_cast<size_t>(column_)]);
 }
 
 int16_t TreeWidgetListView::Header::Alignment() const {

@@ -8,12 +8,15 @@
 // walk is over, at the event loop's next turn (the item last selected is the
 // one selected, the item last shown is scrolled to), so that it is not laid
 // out and repainted at each item. The screen's resolution the widths are
-// read in is likewise read once a turn.
+// read in, and the widths the columns were given, are likewise read once a
+// turn.
 
 #include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 #include <deque>
+#include <optional>
+#include <vector>
 
 #include "gridkit/host/grid/list_view.h"
 #include "gridkit/platform_qtwidgets_export.h"
@@ -104,13 +107,18 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TreeWidgetListView : public host::ListVi
   void DeselectNow(int row);
   void ScrollLater(int row);
   void Follow();
-  int Dpi() const;
+  // What the widths are read with during this turn of the event loop.
+  struct WidthReading {
+    int dpi = 0;
+    std::vector<QVariant> givenTwips;  // by column
+  };
+  const WidthReading& Widths(int column) const;
 
   QPointer<QTreeWidget> tree_;
   QTimer follow_;
   int selectRow_ = -1;
   int scrollRow_ = -1;
-  mutable int dpi_ = 0;
+  mutable std::optional<WidthReading> widths_;
   Headers headers_{*this};
   Items items_{*this};
   mutable host::StdFont font_;
