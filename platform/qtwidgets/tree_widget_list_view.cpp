@@ -58,7 +58,7 @@ void TreeWidgetListView::Follow() {
 const TreeWidgetListView::WidthReading& TreeWidgetListView::Widths(int column) const {
   if (!widths_ || column >= static_cast<int>(widths_->givenTwips.size())) {
     const QTreeWidget& tree = Tree();
-    widths_.emplace();
+    widths_ = WidthReading{};
     widths_->dpi = tree.logicalDpiX();
     for (int c = 0; c < tree.columnCount(); ++c)
       widths_->givenTwips.push_back(tree.headerItem()->data(c, kGivenTwipsRole));
