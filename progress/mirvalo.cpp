@@ -52,7 +52,7 @@ void Mirvalo::ShowNothingDone() {
 void Mirvalo::setMax(int32_t max) {
   if (max < value_) InvalidValue();
   max_ = max;
-  site_.PropertyChanged("Max");
+  Properties().MarkChanged(site_, Property::Max);
   ComputeUnit();
   if (value_ == 0) {
     ShowNothingDone();
@@ -71,13 +71,13 @@ void Mirvalo::setValue(int32_t value) {
   } else {
     ShowNothingDone();
   }
-  site_.PropertyChanged("Value");
+  Properties().MarkChanged(site_, Property::Value);
 }
 
 void Mirvalo::setBackColor(uint32_t color) {
   backColor_ = color;
   lbl_.setBackColor(color);
-  site_.PropertyChanged("BackColor");
+  Properties().MarkChanged(site_, Property::BackColor);
 }
 
 void Mirvalo::setForeColor(uint32_t color) {
@@ -85,23 +85,23 @@ void Mirvalo::setForeColor(uint32_t color) {
   lbl_.setForeColor(color);
   sp_.setBackColor(color);
   sp_.setFillColor(color);
-  site_.PropertyChanged("ForeColor");
+  Properties().MarkChanged(site_, Property::ForeColor);
 }
 
 void Mirvalo::setFont(const host::StdFont& font) {
   site_.Surface().setFont(font);
   lbl_.setFont(font);
-  site_.PropertyChanged("Font");
+  Properties().MarkChanged(site_, Property::Font);
 }
 
 void Mirvalo::setBorderStyle(Border style) {
   site_.Surface().setBorderStyle(static_cast<int16_t>(style));
-  site_.PropertyChanged("BorderStyle");
+  Properties().MarkChanged(site_, Property::BorderStyle);
 }
 
 void Mirvalo::setAppearance(App appearance) {
   site_.Surface().setAppearance(static_cast<int16_t>(appearance));
-  site_.PropertyChanged("Appearance");
+  Properties().MarkChanged(site_, Property::Appearance);
 }
 
 void Mirvalo::ShowColours() {

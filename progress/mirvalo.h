@@ -10,6 +10,7 @@
 
 #include "gridkit/host/control/control_site.h"
 #include "gridkit/host/control/property_bag.h"
+#include "gridkit/host/control/property_table.h"
 #include "gridkit/host/control/user_control.h"
 #include "gridkit/mirvalo_export.h"
 #include "gridkit/progress/mirvalo_enums.h"
@@ -21,6 +22,10 @@ inline constexpr int32_t kInvalidPropertyValue = -2147220661;
 // Blue in the platform's colour layout, blue in the third byte.
 inline constexpr uint32_t kBlue = 0xFF0000;
 
+// Mirvalo's properties in interface order.
+#define GRIDKIT_MIRVALO_PROPERTIES(X) \
+  X(Max) X(Value) X(BackColor) X(ForeColor) X(Font) X(BorderStyle) X(Appearance)
+
 class GRIDKIT_MIRVALO_EXPORT Mirvalo : public host::UserControl {
  public:
   // The bar raises no events.
@@ -30,6 +35,9 @@ class GRIDKIT_MIRVALO_EXPORT Mirvalo : public host::UserControl {
   static void ForEachEvent(Events& /*events*/, Visitor&& /*visit*/) {}
 
   explicit Mirvalo(host::ControlSite& site);
+
+  GRIDKIT_PROPERTY_IDS(GRIDKIT_MIRVALO_PROPERTIES)
+  static const host::PropertyTable<Mirvalo>& Properties();
 
   // The count that means 100 %. Below Value it raises "Invalid Property
   // Value"; 0 is stored and then fails with "Division by zero" (11), as

@@ -1,77 +1,68 @@
 // Mirvalo's properties by name, and its loading and saving.
 
 #include "gridkit/host/colour/ole_color.h"
-#include "gridkit/host/control/named_property.h"
 #include "gridkit/progress/mirvalo.h"
 
 namespace gridkit::progress {
 
 using host::PropertyValue;
 
-namespace {
-
-// In interface order.
-constexpr host::NamedProperty<Mirvalo> kProperties[] = {
-    {"Max", [](const Mirvalo& m) -> PropertyValue { return m.Max(); },
-     [](Mirvalo& m, const PropertyValue& v) { m.setMax(host::ToInt32(v)); }},
-    {"Value", [](const Mirvalo& m) -> PropertyValue { return m.Value(); },
-     [](Mirvalo& m, const PropertyValue& v) { m.setValue(host::ToInt32(v)); }},
-    {"BackColor", [](const Mirvalo& m) -> PropertyValue { return host::OleColor{m.BackColor()}; },
-     [](Mirvalo& m, const PropertyValue& v) { m.setBackColor(host::ToColor(v)); }},
-    {"ForeColor", [](const Mirvalo& m) -> PropertyValue { return host::OleColor{m.ForeColor()}; },
-     [](Mirvalo& m, const PropertyValue& v) { m.setForeColor(host::ToColor(v)); }},
-    {"Font", [](const Mirvalo& m) -> PropertyValue { return m.Font(); },
-     [](Mirvalo& m, const PropertyValue& v) { m.setFont(host::ToFont(v)); }},
-    {"BorderStyle",
-     [](const Mirvalo& m) -> PropertyValue { return static_cast<int16_t>(m.BorderStyle()); },
-     [](Mirvalo& m, const PropertyValue& v) {
-       m.setBorderStyle(static_cast<Border>(host::ToInt16(v)));
-     }},
-    {"Appearance",
-     [](const Mirvalo& m) -> PropertyValue { return static_cast<int16_t>(m.Appearance()); },
-     [](Mirvalo& m, const PropertyValue& v) {
-       m.setAppearance(static_cast<App>(host::ToInt16(v)));
-     }},
-};
-
-}  // namespace
+// The counts and colours load as they were saved, without their sets' work;
+// the colours are saved as Longs.
+const host::PropertyTable<Mirvalo>& Mirvalo::Properties() {
+  static const host::PropertyRow<Mirvalo> kRows[] = {
+      {GRIDKIT_ACCESSOR_ROW(Mirvalo, Max),
+       .load = [](Mirvalo& m, const PropertyValue& v) { m.max_ = host::ToInt32(v); },
+       .loadDefault = int32_t{0}},
+      {GRIDKIT_ACCESSOR_ROW(Mirvalo, Value),
+       .load = [](Mirvalo& m, const PropertyValue& v) { m.value_ = host::ToInt32(v); },
+       .loadDefault = int32_t{0}},
+      {GRIDKIT_ACCESSOR_ROW(Mirvalo, BackColor),
+       .load = [](Mirvalo& m, const PropertyValue& v) { m.backColor_ = host::ToColor(v); },
+       .save = [](const Mirvalo& m) -> PropertyValue { return host::OleColorAsLong(m.backColor_); },
+       .loadDefault = host::OleColorAsLong(host::kWindowBackgroundColor)},
+      {GRIDKIT_ACCESSOR_ROW(Mirvalo, ForeColor),
+       .load = [](Mirvalo& m, const PropertyValue& v) { m.foreColor_ = host::ToColor(v); },
+       .save = [](const Mirvalo& m) -> PropertyValue { return host::OleColorAsLong(m.foreColor_); },
+       .loadDefault = host::OleColorAsLong(kBlue)},
+      {GRIDKIT_ACCESSOR_ROW(Mirvalo, Font),
+       .load = [](Mirvalo& m,
+                  const PropertyValue& v) { m.site_.Surface().setFont(host::ToFont(v)); },
+       .flags = host::kAmbientDefault},
+      {GRIDKIT_ACCESSOR_ROW(Mirvalo, BorderStyle),
+       .load = [](Mirvalo& m,
+                  const PropertyValue& v) { m.site_.Surface().setBorderStyle(host::ToInt16(v)); },
+       .loadDefault = int16_t{1}},
+      {GRIDKIT_ACCESSOR_ROW(Mirvalo, Appearance),
+       .load = [](Mirvalo& m,
+                  const PropertyValue& v) { m.site_.Surface().setAppearance(host::ToInt16(v)); },
+       .loadDefault = int16_t{1}},
+  };
+  static constexpr Property kLoadOrder[] = {
+      Property::Max,         Property::Value,      Property::BackColor, Property::ForeColor,
+      Property::BorderStyle, Property::Appearance, Property::Font};
+  static const host::PropertyTable<Mirvalo> kTable(kRows, kLoadOrder);
+  return kTable;
+}
 
 PropertyValue Mirvalo::GetProperty(std::string_view name) const {
-  const host::NamedProperty<Mirvalo>* property = host::FindProperty<Mirvalo>(kProperties, name);
-  if (!property) return UserControl::GetProperty(name);
-  return property->get(*this);
+  std::optional<PropertyValue> value = Properties().Get(*this, name);
+  return value ? *value : UserControl::GetProperty(name);
 }
 
 void Mirvalo::SetProperty(std::string_view name, const PropertyValue& value) {
-  const host::NamedProperty<Mirvalo>* property = host::FindProperty<Mirvalo>(kProperties, name);
-  if (!property) return UserControl::SetProperty(name, value);
-  host::SetNamed(*property, *this, value);
+  if (!Properties().Set(*this, name, value)) UserControl::SetProperty(name, value);
 }
 
-// The counts are read as they were saved; the caption waits for the first
-// resize, which sets it when Max is not 0.
+// The caption waits for the first resize, which sets it when Max is not 0.
 void Mirvalo::ReadProperties(host::PropertyBag& bag) {
-  max_ = host::ToInt32(bag.ReadProperty("Max", int32_t{0}));
-  value_ = host::ToInt32(bag.ReadProperty("Value", int32_t{0}));
-  backColor_ = host::ToColor(
-      bag.ReadProperty("BackColor", host::OleColorAsLong(host::kWindowBackgroundColor)));
-  foreColor_ = host::ToColor(bag.ReadProperty("ForeColor", host::OleColorAsLong(kBlue)));
-  site_.Surface().setBorderStyle(host::ToInt16(bag.ReadProperty("BorderStyle", int16_t{1})));
-  site_.Surface().setAppearance(host::ToInt16(bag.ReadProperty("Appearance", int16_t{1})));
-  site_.Surface().setFont(host::ToFont(bag.ReadProperty("Font", site_.AmbientFont())));
+  Properties().Read(*this, site_, bag);
   lbl_.setFont(site_.Surface().Font());
   ShowColours();
 }
 
 void Mirvalo::WriteProperties(host::PropertyBag& bag) {
-  bag.WriteProperty("Max", max_, int32_t{0});
-  bag.WriteProperty("Value", value_, int32_t{0});
-  bag.WriteProperty("BackColor", host::OleColorAsLong(backColor_),
-                    host::OleColorAsLong(host::kWindowBackgroundColor));
-  bag.WriteProperty("ForeColor", host::OleColorAsLong(foreColor_), host::OleColorAsLong(kBlue));
-  bag.WriteProperty("Font", site_.Surface().Font(), site_.AmbientFont());
-  bag.WriteProperty("BorderStyle", site_.Surface().BorderStyle(), int16_t{1});
-  bag.WriteProperty("Appearance", site_.Surface().Appearance(), int16_t{1});
+  Properties().Write(*this, site_, bag);
 }
 
 }  // namespace gridkit::progress

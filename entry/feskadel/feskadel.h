@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "gridkit/entry/common/property_table.h"
+#include "gridkit/entry/common/pass_through.h"
 #include "gridkit/feskadel_export.h"
 #include "gridkit/host/colour/ole_color.h"
 #include "gridkit/host/control/control_site.h"
@@ -26,7 +26,7 @@
   X(BackColor, uint32_t, TxtNumber, host::OleColor{host::kWindowBackgroundColor})  \
   X(ForeColor, uint32_t, TxtNumber, host::OleColor{host::kWindowTextColor})        \
   X(Enabled, bool, TxtNumber, true)                                                \
-  X(Font, host::StdFont, TxtNumber, kAmbientFont)                                  \
+  X(Font, host::StdFont, TxtNumber, host::kAmbientFont)                            \
   X(BackStyle, int16_t, Surface, int16_t{1})                                       \
   X(BorderStyle, int16_t, TxtNumber, int16_t{1})                                   \
   X(CausesValidation, bool, TxtNumber, true)                                       \
@@ -46,6 +46,9 @@
   X(SelStart, int32_t, TxtNumber, int32_t{0})                                      \
   X(SelText, std::string, TxtNumber, std::string())                                \
   X(Text, std::string, TxtNumber, std::string())
+
+// Every property: the pass-through ones, then the control's own Value.
+#define GRIDKIT_FESKADEL_ALL_PROPERTIES(X) GRIDKIT_FESKADEL_PROPERTIES(X) X(Value)
 
 // Feskadel's events in interface order: name and signature.
 #define GRIDKIT_FESKADEL_EVENTS(X)                                          \
@@ -72,13 +75,16 @@ class GRIDKIT_FESKADEL_EXPORT Feskadel : public host::UserControl {
 
   explicit Feskadel(host::ControlSite& site);
 
+  GRIDKIT_PROPERTY_IDS(GRIDKIT_FESKADEL_ALL_PROPERTIES)
+  static const host::PropertyTable<Feskadel>& Properties();
+
   // Properties in interface order (Value, last, is the control's own). A set
   // passes the value to its holder and then marks the property changed.
   GRIDKIT_FESKADEL_PROPERTIES(GRIDKIT_PASS_THROUGH_ACCESSORS)
   // The stored value; setting it leaves the text as it is. Setting Text runs
   // the change handling: Change, then Value re-read.
   double Value() const { return value_; }
-  void setValue(double value) { SetProperty("Value", value); }
+  void setValue(double value) { Properties()[Property::Value].set(*this, value); }
 
   void Refresh();
 
@@ -97,8 +103,6 @@ class GRIDKIT_FESKADEL_EXPORT Feskadel : public host::UserControl {
                                  std::span<host::PropertyValue> args) override;
 
  private:
-  static const PropertyTable<Feskadel>& Properties();
-
   void WireTextBox();
 
   host::ControlSite& site_;

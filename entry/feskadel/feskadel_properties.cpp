@@ -11,30 +11,34 @@ using host::PropertyValue;
 
 #define GRIDKIT_FESKADEL_ROW(...) GRIDKIT_PASS_THROUGH_ROW(Feskadel, __VA_ARGS__)
 
-const PropertyTable<Feskadel>& Feskadel::Properties() {
-  static const PropertyRow<Feskadel> kRows[] = {
+const host::PropertyTable<Feskadel>& Feskadel::Properties() {
+  static const host::PropertyRow<Feskadel> kRows[] = {
       GRIDKIT_FESKADEL_PROPERTIES(GRIDKIT_FESKADEL_ROW)
       // The stored value: a set stores it and leaves the text alone.
-      PropertyRow<Feskadel>{
-          "Value", [](const Feskadel& f) -> PropertyValue { return f.value_; },
-          [](Feskadel& f, const PropertyValue& v) { f.value_ = host::ToDouble(v); }, 0.0},
+      {.id = Property::Value,
+       .kind = host::PropertyKind::Double,
+       .get = [](const Feskadel& f) -> PropertyValue { return f.value_; },
+       .set =
+           [](Feskadel& f, const PropertyValue& v) {
+             f.value_ = host::ToDouble(v);
+             Properties().MarkChanged(f.site_, Property::Value);
+           },
+       .load = [](Feskadel& f, const PropertyValue& v) { f.value_ = host::ToDouble(v); },
+       .loadDefault = 0.0},
   };
-  static const PropertyTable<Feskadel> kTable(kRows);
+  static const host::PropertyTable<Feskadel> kTable(kRows);
   return kTable;
 }
 
 #undef GRIDKIT_FESKADEL_ROW
 
 PropertyValue Feskadel::GetProperty(std::string_view name) const {
-  const PropertyRow<Feskadel>* row = Properties().Find(name);
-  if (!row) return UserControl::GetProperty(name);
-  return row->get(*this);
+  std::optional<PropertyValue> value = Properties().Get(*this, name);
+  return value ? *value : UserControl::GetProperty(name);
 }
 
 void Feskadel::SetProperty(std::string_view name, const PropertyValue& value) {
-  const PropertyRow<Feskadel>* row = Properties().Find(name);
-  if (!row) return UserControl::SetProperty(name, value);
-  Properties().Set(*this, site_, *row, value);
+  if (!Properties().Set(*this, name, value)) UserControl::SetProperty(name, value);
 }
 
 PropertyValue Feskadel::CallMethod(std::string_view name, std::span<PropertyValue> args) {

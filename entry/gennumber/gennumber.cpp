@@ -173,7 +173,7 @@ void GenNumber::setValue(double value) {
   const std::string trimmed = wholeDigits == "0" ? std::string() : wholeDigits;
   txtInt_.setText((negative ? "-" : "") + trimmed);
   txtDec_.setText(point == std::string::npos ? std::string() : rounded.substr(point + 1));
-  site_.PropertyChanged("Value");
+  Properties().MarkChanged(site_, Property::Value);
 }
 
 void GenNumber::setFormatstr(const std::string& pattern) {
@@ -195,7 +195,7 @@ void GenNumber::setFormatstr(const std::string& pattern) {
   txtInt_.setMaxLength(wholePlaces_);
   txtDec_.setMaxLength(decimalPlaces_);
   txtDec_.setText(std::string(static_cast<size_t>(decimalPlaces_), '0'));
-  site_.PropertyChanged("FormatStr");
+  Properties().MarkChanged(site_, Property::Formatstr);
 }
 
 std::string GenNumber::Size() const {
@@ -222,7 +222,7 @@ void GenNumber::setSize(const std::string& size) {
     ++field;
     start = comma + 1;
   }
-  site_.PropertyChanged("Size");
+  Properties().MarkChanged(site_, Property::Size);
   LayOut();
 }
 
@@ -248,26 +248,26 @@ void GenNumber::setBackColor(uint32_t color) {
   txtInt_.setBackColor(color);
   txtDec_.setBackColor(color);
   lblDot_.setBackColor(color);
-  site_.PropertyChanged("BackColor");
+  Properties().MarkChanged(site_, Property::BackColor);
 }
 
 void GenNumber::setForeColor(uint32_t color) {
   txtInt_.setForeColor(color);
   txtDec_.setForeColor(color);
   lblDot_.setForeColor(color);
-  site_.PropertyChanged("ForeColor");
+  Properties().MarkChanged(site_, Property::ForeColor);
 }
 
 void GenNumber::setEnabled(bool enabled) {
   site_.Surface().setEnabled(enabled);
-  site_.PropertyChanged("Enabled");
+  Properties().MarkChanged(site_, Property::Enabled);
 }
 
 void GenNumber::setFont(const host::StdFont& font) {
   txtInt_.setFont(font);
   txtDec_.setFont(font);
   lblDot_.setFont(font);
-  site_.PropertyChanged("Font");
+  Properties().MarkChanged(site_, Property::Font);
 }
 
 }  // namespace gridkit::entry

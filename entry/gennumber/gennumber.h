@@ -15,6 +15,7 @@
 #include "gridkit/host/control/control_site.h"
 #include "gridkit/host/control/event_list.h"
 #include "gridkit/host/control/property_bag.h"
+#include "gridkit/host/control/property_table.h"
 #include "gridkit/host/control/user_control.h"
 #include "gridkit/lumbrecht_export.h"
 
@@ -30,6 +31,10 @@
   X(MouseMove, void(int16_t & Button, int16_t & Shift, float& X, float& Y)) \
   X(MouseUp, void(int16_t & Button, int16_t & Shift, float& X, float& Y))
 
+// GenNumber's properties in interface order.
+#define GRIDKIT_GENNUMBER_PROPERTIES(X) \
+  X(Value) X(Formatstr) X(BackColor) X(ForeColor) X(Enabled) X(Font) X(Size)
+
 namespace gridkit::entry {
 
 class GRIDKIT_LUMBRECHT_EXPORT GenNumber : public host::UserControl {
@@ -38,6 +43,9 @@ class GRIDKIT_LUMBRECHT_EXPORT GenNumber : public host::UserControl {
   GRIDKIT_CONTROL_EVENTS(GRIDKIT_GENNUMBER_EVENTS)
 
   explicit GenNumber(host::ControlSite& site);
+
+  GRIDKIT_PROPERTY_IDS(GRIDKIT_GENNUMBER_PROPERTIES)
+  static const host::PropertyTable<GenNumber>& Properties();
 
   // The number last taken from or given to the boxes. Setting it shows it
   // rounded to the decimal places, halves away from zero: the whole part

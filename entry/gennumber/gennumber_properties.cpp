@@ -3,7 +3,6 @@
 
 #include "gridkit/entry/gennumber/gennumber.h"
 #include "gridkit/host/colour/ole_color.h"
-#include "gridkit/host/control/named_property.h"
 
 namespace gridkit::entry {
 
@@ -11,41 +10,52 @@ using host::PropertyValue;
 
 namespace {
 
-// In interface order.
-constexpr host::NamedProperty<GenNumber> kProperties[] = {
-    {"Value", [](const GenNumber& g) -> PropertyValue { return g.Value(); },
-     [](GenNumber& g, const PropertyValue& v) { g.setValue(host::ToDouble(v)); }},
-    {"Formatstr", [](const GenNumber& g) -> PropertyValue { return g.Formatstr(); },
-     [](GenNumber& g, const PropertyValue& v) { g.setFormatstr(host::ToText(v)); }},
-    {"BackColor", [](const GenNumber& g) -> PropertyValue { return host::OleColor{g.BackColor()}; },
-     [](GenNumber& g, const PropertyValue& v) { g.setBackColor(host::ToColor(v)); }},
-    {"ForeColor", [](const GenNumber& g) -> PropertyValue { return host::OleColor{g.ForeColor()}; },
-     [](GenNumber& g, const PropertyValue& v) { g.setForeColor(host::ToColor(v)); }},
-    {"Enabled", [](const GenNumber& g) -> PropertyValue { return g.Enabled(); },
-     [](GenNumber& g, const PropertyValue& v) { g.setEnabled(host::ToBool(v)); }},
-    {"Font", [](const GenNumber& g) -> PropertyValue { return g.Font(); },
-     [](GenNumber& g, const PropertyValue& v) { g.setFont(host::ToFont(v)); }},
-    {"Size", [](const GenNumber& g) -> PropertyValue { return g.Size(); },
-     [](GenNumber& g, const PropertyValue& v) { g.setSize(host::ToText(v)); }},
-};
-
 constexpr const char* kNewSize = "600,60,255";
 constexpr const char* kPattern = "00000.00";
-// Value's default is a text that reads as 0: a saved value is always written.
-const PropertyValue kValueDefault = std::string(".00");
 
 }  // namespace
 
+// Loading goes through the sets. The pattern applies the size string kept
+// since creation (the designed widths); a size saved with the control comes
+// last and replaces them. Value's default is a text that reads as 0, so a
+// saved value is always written; Size is saved against no default, so that
+// it is always written. The colours are saved as Longs.
+const host::PropertyTable<GenNumber>& GenNumber::Properties() {
+  using P = Property;
+  static const host::PropertyRow<GenNumber> kRows[] = {
+      {GRIDKIT_ACCESSOR_ROW(GenNumber, Value), .loadDefault = std::string(".00")},
+      {GRIDKIT_ACCESSOR_ROW(GenNumber, Formatstr), .loadDefault = std::string(kPattern),
+       .savedName = "FormatStr"},
+      {GRIDKIT_ACCESSOR_ROW(GenNumber, BackColor),
+       .save = [](const GenNumber& g) -> PropertyValue {
+         return host::OleColorAsLong(g.BackColor());
+       },
+       .loadDefault = host::OleColorAsLong(host::kWindowBackgroundColor)},
+      {GRIDKIT_ACCESSOR_ROW(GenNumber, ForeColor),
+       .save = [](const GenNumber& g) -> PropertyValue {
+         return host::OleColorAsLong(g.ForeColor());
+       },
+       .loadDefault = host::OleColorAsLong(host::kWindowTextColor)},
+      {GRIDKIT_ACCESSOR_ROW(GenNumber, Enabled), .loadDefault = true},
+      {GRIDKIT_ACCESSOR_ROW(GenNumber, Font), .flags = host::kAmbientDefault},
+      {GRIDKIT_ACCESSOR_ROW(GenNumber, Size), .loadDefault = std::string(),
+       .saveDefault = host::Nothing{}, .flags = host::kLoadedWhenSaved},
+  };
+  static constexpr Property kLoadOrder[] = {P::BackColor, P::ForeColor, P::Enabled, P::Font,
+                                            P::Formatstr, P::Value,     P::Size};
+  static constexpr Property kSaveOrder[] = {P::BackColor, P::ForeColor, P::Enabled, P::Font,
+                                            P::Value,     P::Formatstr, P::Size};
+  static const host::PropertyTable<GenNumber> kTable(kRows, kLoadOrder, kSaveOrder);
+  return kTable;
+}
+
 PropertyValue GenNumber::GetProperty(std::string_view name) const {
-  const auto* property = host::FindProperty<GenNumber>(kProperties, name);
-  if (!property) return UserControl::GetProperty(name);
-  return property->get(*this);
+  std::optional<PropertyValue> value = Properties().Get(*this, name);
+  return value ? *value : UserControl::GetProperty(name);
 }
 
 void GenNumber::SetProperty(std::string_view name, const PropertyValue& value) {
-  const auto* property = host::FindProperty<GenNumber>(kProperties, name);
-  if (!property) return UserControl::SetProperty(name, value);
-  host::SetNamed(*property, *this, value);
+  if (!Properties().Set(*this, name, value)) UserControl::SetProperty(name, value);
 }
 
 void GenNumber::InitProperties() {
@@ -59,31 +69,12 @@ void GenNumber::InitProperties() {
   txtInt_.setText({});
 }
 
-// The pattern applies the size string kept since creation (the designed
-// widths); a size saved with the control comes last and replaces them.
 void GenNumber::ReadProperties(host::PropertyBag& bag) {
-  setBackColor(host::ToColor(
-      bag.ReadProperty("BackColor", host::OleColorAsLong(host::kWindowBackgroundColor))));
-  setForeColor(
-      host::ToColor(bag.ReadProperty("ForeColor", host::OleColorAsLong(host::kWindowTextColor))));
-  setEnabled(host::ToBool(bag.ReadProperty("Enabled", true)));
-  setFont(host::ToFont(bag.ReadProperty("Font", site_.AmbientFont())));
-  setFormatstr(host::ToText(bag.ReadProperty("FormatStr", std::string(kPattern))));
-  setValue(host::ToDouble(bag.ReadProperty("Value", kValueDefault)));
-  if (bag.Has("Size")) setSize(host::ToText(bag.ReadProperty("Size", std::string())));
+  Properties().Read(*this, site_, bag);
 }
 
-// Size is written last against no default, so that it is always saved.
 void GenNumber::WriteProperties(host::PropertyBag& bag) {
-  bag.WriteProperty("BackColor", host::OleColorAsLong(BackColor()),
-                    host::OleColorAsLong(host::kWindowBackgroundColor));
-  bag.WriteProperty("ForeColor", host::OleColorAsLong(ForeColor()),
-                    host::OleColorAsLong(host::kWindowTextColor));
-  bag.WriteProperty("Enabled", Enabled(), true);
-  bag.WriteProperty("Font", Font(), site_.AmbientFont());
-  bag.WriteProperty("Value", value_, kValueDefault);
-  bag.WriteProperty("FormatStr", pattern_, std::string(kPattern));
-  bag.WriteProperty("Size", Size(), host::Nothing{});
+  Properties().Write(*this, site_, bag);
 }
 
 }  // namespace gridkit::entry

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "gridkit/entry/common/property_table.h"
+#include "gridkit/entry/common/pass_through.h"
 #include "gridkit/gorlunde_export.h"
 #include "gridkit/host/colour/ole_color.h"
 #include "gridkit/host/control/control_site.h"
@@ -27,7 +27,7 @@
   X(BackColor, uint32_t, TxtNumber, host::OleColor{host::kWindowBackgroundColor})   \
   X(BorderStyle, int16_t, TxtNumber, int16_t{1})                                    \
   X(CausesValidation, bool, TxtNumber, true)                                        \
-  X(Font, host::StdFont, TxtNumber, kAmbientFont)                                   \
+  X(Font, host::StdFont, TxtNumber, host::kAmbientFont)                             \
   X(FontBold, bool, TxtNumber, false)                                               \
   X(FontItalic, bool, TxtNumber, false)                                             \
   X(FontName, std::string, TxtNumber, std::string())                                \
@@ -43,6 +43,9 @@
   X(SelStart, int32_t, TxtNumber, int32_t{0})                                       \
   X(SelText, std::string, TxtNumber, std::string())                                 \
   X(Text, std::string, TxtNumber, std::string())
+
+// Every property: the pass-through ones, then the control's own Value.
+#define GRIDKIT_GORLUNDE_ALL_PROPERTIES(X) GRIDKIT_GORLUNDE_PROPERTIES(X) X(Value)
 
 // Gorlunde's events in interface order.
 #define GRIDKIT_GORLUNDE_EVENTS(X)                                          \
@@ -66,12 +69,15 @@ class GRIDKIT_GORLUNDE_EXPORT Gorlunde : public host::UserControl {
 
   explicit Gorlunde(host::ControlSite& site);
 
+  GRIDKIT_PROPERTY_IDS(GRIDKIT_GORLUNDE_ALL_PROPERTIES)
+  static const host::PropertyTable<Gorlunde>& Properties();
+
   // Properties in interface order (Value, last, is the control's own).
   GRIDKIT_GORLUNDE_PROPERTIES(GRIDKIT_PASS_THROUGH_ACCESSORS)
   // The stored value. Setting it shows its plain text form (12.5, 12: no
   // decimals added), whose change handling then reads the value back.
   double Value() const { return value_; }
-  void setValue(double value) { SetProperty("Value", value); }
+  void setValue(double value) { Properties()[Property::Value].set(*this, value); }
 
   host::TextBox& TxtNumber() { return txtNumber_; }
   const host::TextBox& TxtNumber() const { return txtNumber_; }
@@ -86,8 +92,6 @@ class GRIDKIT_GORLUNDE_EXPORT Gorlunde : public host::UserControl {
   void SetProperty(std::string_view name, const host::PropertyValue& value) override;
 
  private:
-  static const PropertyTable<Gorlunde>& Properties();
-
   void WireTextBox();
 
   host::ControlSite& site_;

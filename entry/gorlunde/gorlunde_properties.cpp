@@ -12,33 +12,37 @@ using host::PropertyValue;
 
 #define GRIDKIT_GORLUNDE_ROW(...) GRIDKIT_PASS_THROUGH_ROW(Gorlunde, __VA_ARGS__)
 
-const PropertyTable<Gorlunde>& Gorlunde::Properties() {
-  static const PropertyRow<Gorlunde> kRows[] = {GRIDKIT_GORLUNDE_PROPERTIES(GRIDKIT_GORLUNDE_ROW)};
-  static const PropertyTable<Gorlunde> kTable(kRows);
+const host::PropertyTable<Gorlunde>& Gorlunde::Properties() {
+  static const host::PropertyRow<Gorlunde> kRows[] = {
+      GRIDKIT_GORLUNDE_PROPERTIES(GRIDKIT_GORLUNDE_ROW)
+      // Set: stored, then shown in its plain text form (the change handling
+      // reads it back when the text differs), then marked changed. Loaded:
+      // stored, the text left alone.
+      {.id = Property::Value,
+       .kind = host::PropertyKind::Double,
+       .get = [](const Gorlunde& g) -> PropertyValue { return g.value_; },
+       .set =
+           [](Gorlunde& g, const PropertyValue& v) {
+             g.value_ = host::ToDouble(v);
+             g.txtNumber_.setText(host::PlainNumberText(g.value_));
+             Properties().MarkChanged(g.site_, Property::Value);
+           },
+       .load = [](Gorlunde& g, const PropertyValue& v) { g.value_ = host::ToDouble(v); },
+       .loadDefault = 0.0},
+  };
+  static const host::PropertyTable<Gorlunde> kTable(kRows);
   return kTable;
 }
 
 #undef GRIDKIT_GORLUNDE_ROW
 
 PropertyValue Gorlunde::GetProperty(std::string_view name) const {
-  if (host::EqualIgnoringCase(name, "Value")) return value_;
-  const PropertyRow<Gorlunde>* row = Properties().Find(name);
-  if (!row) return UserControl::GetProperty(name);
-  return row->get(*this);
+  std::optional<PropertyValue> value = Properties().Get(*this, name);
+  return value ? *value : UserControl::GetProperty(name);
 }
 
-// Value: stored, then shown in its plain text form (the change handling
-// reads it back when the text differs), then marked changed.
 void Gorlunde::SetProperty(std::string_view name, const PropertyValue& value) {
-  if (host::EqualIgnoringCase(name, "Value")) {
-    value_ = host::ToDouble(value);
-    txtNumber_.setText(host::PlainNumberText(value_));
-    site_.PropertyChanged("Value");
-    return;
-  }
-  const PropertyRow<Gorlunde>* row = Properties().Find(name);
-  if (!row) return UserControl::SetProperty(name, value);
-  Properties().Set(*this, site_, *row, value);
+  if (!Properties().Set(*this, name, value)) UserControl::SetProperty(name, value);
 }
 
 // The saved font and text replace those of creation; the value read last
@@ -47,15 +51,17 @@ void Gorlunde::SetProperty(std::string_view name, const PropertyValue& value) {
 // a size of 0 would fail the load halfway and lose the properties after it.
 void Gorlunde::ReadProperties(host::PropertyBag& bag) {
   host::PropertyBag read = bag;
-  if (!bag.Has("FontName")) read.WriteProperty("FontName", txtNumber_.FontName(), std::string());
-  if (!bag.Has("FontSize")) read.WriteProperty("FontSize", txtNumber_.FontSize(), 0.0f);
+  for (Property id : {Property::FontName, Property::FontSize}) {
+    const host::PropertyRow<Gorlunde>& row = Properties()[id];
+    if (!bag.Has(row.SavedName())) {
+      read.WriteProperty(row.SavedName(), row.get(*this), row.SaveDefault(site_));
+    }
+  }
   Properties().Read(*this, site_, read);
-  value_ = host::ToDouble(bag.ReadProperty("Value", 0.0));
 }
 
 void Gorlunde::WriteProperties(host::PropertyBag& bag) {
   Properties().Write(*this, site_, bag);
-  bag.WriteProperty("Value", value_, 0.0);
 }
 
 }  // namespace gridkit::entry

@@ -49,37 +49,37 @@ void mcontrol::Resize() {
 
 void mcontrol::setBackColor(uint32_t color) {
   backColor_ = color;
-  site_.PropertyChanged("BackColor");
+  Properties().MarkChanged(site_, Property::BackColor);
 }
 
 void mcontrol::setForeColor(uint32_t color) {
   foreColor_ = color;
-  site_.PropertyChanged("ForeColor");
+  Properties().MarkChanged(site_, Property::ForeColor);
 }
 
 void mcontrol::setEnabled(bool enabled) {
   enabled_ = enabled;
-  site_.PropertyChanged("Enabled");
+  Properties().MarkChanged(site_, Property::Enabled);
 }
 
 void mcontrol::setBackStyle(int16_t style) {
   backStyle_ = style;
-  site_.PropertyChanged("BackStyle");
+  Properties().MarkChanged(site_, Property::BackStyle);
 }
 
 void mcontrol::setBorderStyle(int16_t style) {
   borderStyle_ = style;
-  site_.PropertyChanged("BorderStyle");
+  Properties().MarkChanged(site_, Property::BorderStyle);
 }
 
 void mcontrol::setdec(int16_t places) {
   dec_ = places;
-  site_.PropertyChanged("Dec");
+  Properties().MarkChanged(site_, Property::dec);
 }
 
 void mcontrol::setnumber_type(numtype type) {
   numberType_ = type;
-  site_.PropertyChanged("number_type");
+  Properties().MarkChanged(site_, Property::number_type);
   if (type == numtype::Float) site_.MsgBox(" maxlength,dec");
   const bool left =
       type == numtype::Number || type == numtype::Alphabetic || type == numtype::AlphaNumeric;
@@ -88,27 +88,27 @@ void mcontrol::setnumber_type(numtype type) {
 
 void mcontrol::setMaxLength(int32_t length) {
   maxLength_ = length;
-  site_.PropertyChanged("MaxLength");
+  Properties().MarkChanged(site_, Property::MaxLength);
 }
 
 void mcontrol::settext(const std::string& text) {
   text1_.setText(text);
-  site_.PropertyChanged("Text");
+  Properties().MarkChanged(site_, Property::text);
 }
 
 void mcontrol::setAlignment(int16_t alignment) {
   text1_.setAlignment(alignment);
-  site_.PropertyChanged("Alignment");
+  Properties().MarkChanged(site_, Property::Alignment);
 }
 
 void mcontrol::setlostmode(lostt mode) {
   lostmode_ = mode;
-  site_.PropertyChanged("lostmode");
+  Properties().MarkChanged(site_, Property::lostmode);
 }
 
 void mcontrol::setFont(const host::StdFont& font) {
   text1_.setFont(font);
-  site_.PropertyChanged("Font");
+  Properties().MarkChanged(site_, Property::Font);
 }
 
 }  // namespace gridkit::entry

@@ -15,6 +15,7 @@
 #include "gridkit/host/control/control_site.h"
 #include "gridkit/host/control/event_list.h"
 #include "gridkit/host/control/property_bag.h"
+#include "gridkit/host/control/property_table.h"
 #include "gridkit/host/control/property_value.h"
 #include "gridkit/host/control/user_control.h"
 
@@ -29,6 +30,13 @@
   X(MouseMove, void(int16_t & Button, int16_t & Shift, float& X, float& Y)) \
   X(MouseUp, void(int16_t & Button, int16_t & Shift, float& X, float& Y))
 
+// mcontrol's properties in interface order, then type, which is saved but
+// not reached by name.
+#define GRIDKIT_MCONTROL_PROPERTIES(X)                                                           \
+  X(BackColor)                                                                                   \
+  X(ForeColor) X(Enabled) X(BackStyle) X(BorderStyle) X(dec) X(number_type) X(MaxLength) X(text) \
+      X(Alignment) X(lostmode) X(Font) X(type)
+
 namespace gridkit::entry {
 
 class GRIDKIT_HEVRASTIL_EXPORT mcontrol : public host::UserControl {
@@ -37,6 +45,9 @@ class GRIDKIT_HEVRASTIL_EXPORT mcontrol : public host::UserControl {
   GRIDKIT_CONTROL_EVENTS(GRIDKIT_MCONTROL_EVENTS)
 
   explicit mcontrol(host::ControlSite& site);
+
+  GRIDKIT_PROPERTY_IDS(GRIDKIT_MCONTROL_PROPERTIES)
+  static const host::PropertyTable<mcontrol>& Properties();
 
   // Members in interface order. BackColor, ForeColor, Enabled, BackStyle and
   // BorderStyle are kept, marked changed and saved, and act on nothing:

@@ -2,7 +2,6 @@
 
 #include "gridkit/entry/mcontrol/mcontrol.h"
 #include "gridkit/host/colour/ole_color.h"
-#include "gridkit/host/control/named_property.h"
 #include "gridkit/host/error.h"
 #include "gridkit/host/text/utf8.h"
 
@@ -10,54 +9,68 @@ namespace gridkit::entry {
 
 using host::PropertyValue;
 
-namespace {
-
-// The properties in interface order.
-constexpr host::NamedProperty<mcontrol> kProperties[] = {
-    {"BackColor", [](const mcontrol& m) -> PropertyValue { return host::OleColor{m.BackColor()}; },
-     [](mcontrol& m, const PropertyValue& v) { m.setBackColor(host::ToColor(v)); }},
-    {"ForeColor", [](const mcontrol& m) -> PropertyValue { return host::OleColor{m.ForeColor()}; },
-     [](mcontrol& m, const PropertyValue& v) { m.setForeColor(host::ToColor(v)); }},
-    {"Enabled", [](const mcontrol& m) -> PropertyValue { return m.Enabled(); },
-     [](mcontrol& m, const PropertyValue& v) { m.setEnabled(host::ToBool(v)); }},
-    {"BackStyle", [](const mcontrol& m) -> PropertyValue { return m.BackStyle(); },
-     [](mcontrol& m, const PropertyValue& v) { m.setBackStyle(host::ToInt16(v)); }},
-    {"BorderStyle", [](const mcontrol& m) -> PropertyValue { return m.BorderStyle(); },
-     [](mcontrol& m, const PropertyValue& v) { m.setBorderStyle(host::ToInt16(v)); }},
-    {"dec", [](const mcontrol& m) -> PropertyValue { return m.dec(); },
-     [](mcontrol& m, const PropertyValue& v) { m.setdec(host::ToInt16(v)); }},
-    {"number_type",
-     [](const mcontrol& m) -> PropertyValue { return static_cast<int16_t>(m.number_type()); },
-     [](mcontrol& m, const PropertyValue& v) {
-       m.setnumber_type(static_cast<numtype>(host::ToInt16(v)));
-     }},
-    {"MaxLength", [](const mcontrol& m) -> PropertyValue { return m.MaxLength(); },
-     [](mcontrol& m, const PropertyValue& v) { m.setMaxLength(host::ToInt32(v)); }},
-    {"text", [](const mcontrol& m) -> PropertyValue { return m.text(); },
-     [](mcontrol& m, const PropertyValue& v) { m.settext(host::ToText(v)); }},
-    {"Alignment", [](const mcontrol& m) -> PropertyValue { return m.Alignment(); },
-     [](mcontrol& m, const PropertyValue& v) { m.setAlignment(host::ToInt16(v)); }},
-    {"lostmode",
-     [](const mcontrol& m) -> PropertyValue { return static_cast<int16_t>(m.lostmode()); },
-     [](mcontrol& m, const PropertyValue& v) {
-       m.setlostmode(static_cast<lostt>(host::ToInt16(v)));
-     }},
-    {"Font", [](const mcontrol& m) -> PropertyValue { return m.Font(); },
-     [](mcontrol& m, const PropertyValue& v) { m.setFont(host::ToFont(v)); }},
-};
-
-}  // namespace
+// Loading sets the fields directly: a Float type read shows no message and
+// leaves the alignment as saved. Dec and Text are saved (and marked) under
+// capitalised names; the colours are saved as Longs.
+const host::PropertyTable<mcontrol>& mcontrol::Properties() {
+  using host::FieldValue;
+  using host::LoadField;
+  static const host::PropertyRow<mcontrol> kRows[] = {
+      {GRIDKIT_ACCESSOR_ROW(mcontrol, BackColor), .load = LoadField<&mcontrol::backColor_>,
+       .save = [](const mcontrol& m) -> PropertyValue {
+         return host::OleColorAsLong(m.backColor_);
+       },
+       .loadDefault = int32_t{0}},
+      {GRIDKIT_ACCESSOR_ROW(mcontrol, ForeColor), .load = LoadField<&mcontrol::foreColor_>,
+       .save = [](const mcontrol& m) -> PropertyValue {
+         return host::OleColorAsLong(m.foreColor_);
+       },
+       .loadDefault = int32_t{0}},
+      {GRIDKIT_ACCESSOR_ROW(mcontrol, Enabled), .load = LoadField<&mcontrol::enabled_>,
+       .loadDefault = false},
+      {GRIDKIT_ACCESSOR_ROW(mcontrol, BackStyle), .load = LoadField<&mcontrol::backStyle_>,
+       .loadDefault = int16_t{0}},
+      {GRIDKIT_ACCESSOR_ROW(mcontrol, BorderStyle), .load = LoadField<&mcontrol::borderStyle_>,
+       .loadDefault = int16_t{0}},
+      {GRIDKIT_ACCESSOR_ROW(mcontrol, dec), .load = LoadField<&mcontrol::dec_>,
+       .loadDefault = int16_t{0}, .savedName = "Dec"},
+      {GRIDKIT_ACCESSOR_ROW(mcontrol, number_type), .load = LoadField<&mcontrol::numberType_>,
+       .loadDefault = int16_t{0}},
+      {GRIDKIT_ACCESSOR_ROW(mcontrol, MaxLength), .load = LoadField<&mcontrol::maxLength_>,
+       .loadDefault = int32_t{0}},
+      {GRIDKIT_ACCESSOR_ROW(mcontrol, text),
+       .load = [](mcontrol& m, const PropertyValue& v) { m.text1_.setText(host::ToText(v)); },
+       .loadDefault = std::string("Text1"), .savedName = "Text"},
+      {GRIDKIT_ACCESSOR_ROW(mcontrol, Alignment),
+       .load = [](mcontrol& m, const PropertyValue& v) { m.text1_.setAlignment(host::ToInt16(v)); },
+       .loadDefault = int16_t{0}},
+      {GRIDKIT_ACCESSOR_ROW(mcontrol, lostmode), .load = LoadField<&mcontrol::lostmode_>,
+       .loadDefault = int16_t{0}},
+      {GRIDKIT_ACCESSOR_ROW(mcontrol, Font),
+       .load = [](mcontrol& m, const PropertyValue& v) { m.text1_.setFont(host::ToFont(v)); },
+       .flags = host::kAmbientDefault},
+      {.id = Property::type,
+       .kind = host::PropertyKind::Integer,
+       .get = FieldValue<&mcontrol::type_>,
+       .load = LoadField<&mcontrol::type_>,
+       .loadDefault = int16_t{0},
+       .flags = host::kSavedOnly},
+  };
+  using P = Property;
+  static constexpr Property kOrder[] = {
+      P::BackColor,   P::ForeColor, P::Enabled,  P::BackStyle, P::BorderStyle, P::dec,      P::type,
+      P::number_type, P::MaxLength, P::lostmode, P::Font,      P::text,        P::Alignment};
+  static const host::PropertyTable<mcontrol> kTable(kRows, kOrder, kOrder);
+  return kTable;
+}
 
 PropertyValue mcontrol::GetProperty(std::string_view name) const {
-  const host::NamedProperty<mcontrol>* property = host::FindProperty<mcontrol>(kProperties, name);
-  if (!property) return UserControl::GetProperty(name);
-  return property->get(*this);
+  std::optional<PropertyValue> value = Properties().Get(*this, name);
+  return value ? *value : UserControl::GetProperty(name);
 }
 
 void mcontrol::SetProperty(std::string_view name, const PropertyValue& value) {
-  const host::NamedProperty<mcontrol>* property = host::FindProperty<mcontrol>(kProperties, name);
-  if (!property) return UserControl::SetProperty(name, value);
-  host::SetNamed(*property, *this, value);
+  if (!Properties().Set(*this, name, value)) UserControl::SetProperty(name, value);
 }
 
 // keyc1 takes its code by reference and gives a variant; Refresh does
@@ -78,38 +91,12 @@ PropertyValue mcontrol::CallMethod(std::string_view name, std::span<PropertyValu
   return UserControl::CallMethod(name, args);
 }
 
-// The fields are set directly: a Float type read here shows no message and
-// leaves the alignment as saved.
 void mcontrol::ReadProperties(host::PropertyBag& bag) {
-  backColor_ = host::ToColor(bag.ReadProperty("BackColor", int32_t{0}));
-  foreColor_ = host::ToColor(bag.ReadProperty("ForeColor", int32_t{0}));
-  enabled_ = host::ToBool(bag.ReadProperty("Enabled", false));
-  backStyle_ = host::ToInt16(bag.ReadProperty("BackStyle", int16_t{0}));
-  borderStyle_ = host::ToInt16(bag.ReadProperty("BorderStyle", int16_t{0}));
-  dec_ = host::ToInt16(bag.ReadProperty("Dec", int16_t{0}));
-  type_ = host::ToInt16(bag.ReadProperty("type", int16_t{0}));
-  numberType_ = static_cast<numtype>(host::ToInt16(bag.ReadProperty("number_type", int16_t{0})));
-  maxLength_ = host::ToInt32(bag.ReadProperty("MaxLength", int32_t{0}));
-  lostmode_ = static_cast<lostt>(host::ToInt16(bag.ReadProperty("lostmode", int16_t{0})));
-  text1_.setFont(host::ToFont(bag.ReadProperty("Font", site_.AmbientFont())));
-  text1_.setText(host::ToText(bag.ReadProperty("Text", std::string("Text1"))));
-  text1_.setAlignment(host::ToInt16(bag.ReadProperty("Alignment", int16_t{0})));
+  Properties().Read(*this, site_, bag);
 }
 
 void mcontrol::WriteProperties(host::PropertyBag& bag) {
-  bag.WriteProperty("BackColor", host::OleColorAsLong(backColor_), int32_t{0});
-  bag.WriteProperty("ForeColor", host::OleColorAsLong(foreColor_), int32_t{0});
-  bag.WriteProperty("Enabled", enabled_, false);
-  bag.WriteProperty("BackStyle", backStyle_, int16_t{0});
-  bag.WriteProperty("BorderStyle", borderStyle_, int16_t{0});
-  bag.WriteProperty("Dec", dec_, int16_t{0});
-  bag.WriteProperty("type", type_, int16_t{0});
-  bag.WriteProperty("number_type", static_cast<int16_t>(numberType_), int16_t{0});
-  bag.WriteProperty("MaxLength", maxLength_, int32_t{0});
-  bag.WriteProperty("lostmode", static_cast<int16_t>(lostmode_), int16_t{0});
-  bag.WriteProperty("Font", text1_.Font(), site_.AmbientFont());
-  bag.WriteProperty("Text", text1_.Text(), std::string("Text1"));
-  bag.WriteProperty("Alignment", text1_.Alignment(), int16_t{0});
+  Properties().Write(*this, site_, bag);
 }
 
 }  // namespace gridkit::entry

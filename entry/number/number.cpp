@@ -67,7 +67,7 @@ void Number::setValue(const host::PropertyValue& given) {
   }
   value_ = std::move(value);
   LayOut(MaxLength(), decimalPlace_);
-  site_.PropertyChanged("Text");
+  Properties().MarkChanged(site_, Property::Text);
 }
 
 void Number::setDecimalPlace(int16_t places) {
@@ -76,14 +76,14 @@ void Number::setDecimalPlace(int16_t places) {
   }
   decimalPlace_ = places;
   LayOut(MaxLength(), places);
-  site_.PropertyChanged("DecimalPlace");
+  Properties().MarkChanged(site_, Property::DecimalPlace);
 }
 
 void Number::setMaxLength(int32_t length) {
   // The box keeps the new limit even when the layout then fails.
   numText_.setMaxLength(length);
   LayOut(numText_.MaxLength(), decimalPlace_);
-  site_.PropertyChanged("MaxLength");
+  Properties().MarkChanged(site_, Property::MaxLength);
 }
 
 void Number::setText(const std::string& text) {
@@ -92,55 +92,55 @@ void Number::setText(const std::string& text) {
   // The box already holding the text (its own change is being followed)
   // keeps its caret.
   if (numText_.Text() != text) numText_.setText(text);
-  site_.PropertyChanged("Text");
+  Properties().MarkChanged(site_, Property::Text);
 }
 
 void Number::setFont(const host::StdFont& font) {
   numText_.setFont(font);
-  site_.PropertyChanged("Font");
+  Properties().MarkChanged(site_, Property::Font);
 }
 
 void Number::setBackColor(uint32_t color) {
   numText_.setBackColor(color);
-  site_.PropertyChanged("BackColor");
+  Properties().MarkChanged(site_, Property::BackColor);
 }
 
 void Number::setForeColor(uint32_t color) {
   numText_.setForeColor(color);
-  site_.PropertyChanged("ForeColor");
+  Properties().MarkChanged(site_, Property::ForeColor);
 }
 
 void Number::setPasswordChar(const std::string& passwordChar) {
   numText_.setPasswordChar(passwordChar);
-  site_.PropertyChanged("PasswordChar");
+  Properties().MarkChanged(site_, Property::PasswordChar);
 }
 
 void Number::setMousePointer(MPointer pointer) {
   mousePointer_ = pointer;
   numText_.setMousePointer(host::ToInt16(static_cast<int32_t>(pointer)));
-  site_.PropertyChanged("MousePointer");
+  Properties().MarkChanged(site_, Property::MousePointer);
 }
 
 void Number::setEnabled(bool enabled) {
   enabled_ = enabled;
   site_.Surface().setEnabled(enabled);
   numText_.setEnabled(enabled);
-  site_.PropertyChanged("Enabled");
+  Properties().MarkChanged(site_, Property::Enabled);
 }
 
 void Number::setLocked(bool locked) {
   numText_.setLocked(locked);
-  site_.PropertyChanged("Locked");
+  Properties().MarkChanged(site_, Property::Locked);
 }
 
 void Number::setMouseIcon(const host::StdPicture& icon) {
   numText_.setMouseIcon(icon);
-  site_.PropertyChanged("MouseIcon");
+  Properties().MarkChanged(site_, Property::MouseIcon);
 }
 
 void Number::setAutoAdjust(bool autoAdjust) {
   autoAdjust_ = autoAdjust;
-  site_.PropertyChanged("AutoAdjust");
+  Properties().MarkChanged(site_, Property::AutoAdjust);
 }
 
 void Number::Resize() {

@@ -16,6 +16,7 @@
 #include "gridkit/host/control/control_site.h"
 #include "gridkit/host/control/event_list.h"
 #include "gridkit/host/control/property_bag.h"
+#include "gridkit/host/control/property_table.h"
 #include "gridkit/host/control/property_value.h"
 #include "gridkit/host/control/user_control.h"
 #include "gridkit/numbers_export.h"
@@ -32,6 +33,14 @@
   X(MouseDown, void(int16_t & Button, int16_t & Shift, float& X, float& Y)) \
   X(MouseUp, void(int16_t & Button, int16_t & Shift, float& X, float& Y))
 
+// Number's properties in interface order, then BorderStyle, which is saved
+// but not reached by name.
+#define GRIDKIT_NUMBER_PROPERTIES(X)                                                          \
+  X(DecimalPlace)                                                                             \
+  X(Font) X(MaxLength) X(BackColor) X(ForeColor) X(Alignment) X(PasswordChar) X(MousePointer) \
+      X(Enabled) X(HideSelection) X(Locked) X(MouseIcon) X(Value) X(Text) X(AutoAdjust)       \
+          X(BorderStyle)
+
 namespace gridkit::entry {
 
 // The errors Number raises of its own.
@@ -44,6 +53,9 @@ class GRIDKIT_NUMBERS_EXPORT Number : public host::UserControl {
   GRIDKIT_CONTROL_EVENTS(GRIDKIT_NUMBER_EVENTS)
 
   explicit Number(host::ControlSite& site);
+
+  GRIDKIT_PROPERTY_IDS(GRIDKIT_NUMBER_PROPERTIES)
+  static const host::PropertyTable<Number>& Properties();
 
   // Properties in interface order. A set marks the property changed, under
   // its own name except Value's, which marks "Text".

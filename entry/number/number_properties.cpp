@@ -1,7 +1,6 @@
-// Number's properties by name, and its loading and saving, each in its own
-// order.
+// Number's properties: by name, loading and saving, each in its own order,
+// from one table.
 
-#include "gridkit/host/control/named_property.h"
 #include "gridkit/entry/number/number.h"
 #include "gridkit/host/colour/ole_color.h"
 
@@ -9,99 +8,77 @@ namespace gridkit::entry {
 
 using host::PropertyValue;
 
-namespace {
-
-// In interface order.
-constexpr host::NamedProperty<Number> kProperties[] = {
-    {"DecimalPlace", [](const Number& n) -> PropertyValue { return n.DecimalPlace(); },
-     [](Number& n, const PropertyValue& v) { n.setDecimalPlace(host::ToInt16(v)); }},
-    {"Font", [](const Number& n) -> PropertyValue { return n.Font(); },
-     [](Number& n, const PropertyValue& v) { n.setFont(host::ToFont(v)); }},
-    {"MaxLength", [](const Number& n) -> PropertyValue { return n.MaxLength(); },
-     [](Number& n, const PropertyValue& v) { n.setMaxLength(host::ToInt32(v)); }},
-    {"BackColor", [](const Number& n) -> PropertyValue { return host::OleColor{n.BackColor()}; },
-     [](Number& n, const PropertyValue& v) { n.setBackColor(host::ToColor(v)); }},
-    {"ForeColor", [](const Number& n) -> PropertyValue { return host::OleColor{n.ForeColor()}; },
-     [](Number& n, const PropertyValue& v) { n.setForeColor(host::ToColor(v)); }},
-    {"Alignment", [](const Number& n) -> PropertyValue { return n.Alignment(); }, nullptr},
-    {"PasswordChar", [](const Number& n) -> PropertyValue { return n.PasswordChar(); },
-     [](Number& n, const PropertyValue& v) { n.setPasswordChar(host::ToText(v)); }},
-    {"MousePointer",
-     [](const Number& n) -> PropertyValue { return static_cast<int32_t>(n.MousePointer()); },
-     [](Number& n, const PropertyValue& v) {
-       n.setMousePointer(static_cast<MPointer>(host::ToInt32(v)));
-     }},
-    {"Enabled", [](const Number& n) -> PropertyValue { return n.Enabled(); },
-     [](Number& n, const PropertyValue& v) { n.setEnabled(host::ToBool(v)); }},
-    {"HideSelection", [](const Number& n) -> PropertyValue { return n.HideSelection(); }, nullptr},
-    {"Locked", [](const Number& n) -> PropertyValue { return n.Locked(); },
-     [](Number& n, const PropertyValue& v) { n.setLocked(host::ToBool(v)); }},
-    {"MouseIcon", [](const Number& n) -> PropertyValue { return n.MouseIcon(); },
-     [](Number& n, const PropertyValue& v) { n.setMouseIcon(host::ToPicture(v)); }},
-    {"Value", [](const Number& n) -> PropertyValue { return n.Value(); },
-     [](Number& n, const PropertyValue& v) { n.setValue(v); }},
-    {"Text", [](const Number& n) -> PropertyValue { return n.Text(); },
-     [](Number& n, const PropertyValue& v) { n.setText(host::ToText(v)); }},
-    {"AutoAdjust", [](const Number& n) -> PropertyValue { return n.AutoAdjust(); },
-     [](Number& n, const PropertyValue& v) { n.setAutoAdjust(host::ToBool(v)); }},
-};
-
 // Enabled's default is the 16-bit integer 1, not a Boolean: it is always
-// saved, and a missing key loads as true.
-const PropertyValue kEnabledDefault = int16_t{1};
-
-}  // namespace
+// saved, and a missing key loads as true. Loading gives some values to the
+// box alone and others through their sets, which mark them changed; the
+// text is not read but comes from laying out the loaded value, in the
+// loaded width, with AutoAdjust still off.
+const host::PropertyTable<Number>& Number::Properties() {
+  using P = Property;
+  static const host::PropertyRow<Number> kRows[] = {
+      {GRIDKIT_ACCESSOR_ROW(Number, DecimalPlace),
+       .load = [](Number& n, const PropertyValue& v) { n.decimalPlace_ = host::ToInt16(v); },
+       .loadDefault = int16_t{0}},
+      {GRIDKIT_ACCESSOR_ROW(Number, Font), .flags = host::kAmbientDefault},
+      {GRIDKIT_ACCESSOR_ROW(Number, MaxLength), .loadDefault = int32_t{0}},
+      {GRIDKIT_ACCESSOR_ROW(Number, BackColor),
+       .load = [](Number& n, const PropertyValue& v) { n.numText_.setBackColor(host::ToColor(v)); },
+       .loadDefault = host::OleColor{host::kWindowBackgroundColor}},
+      {GRIDKIT_ACCESSOR_ROW(Number, ForeColor),
+       .load = [](Number& n, const PropertyValue& v) { n.numText_.setForeColor(host::ToColor(v)); },
+       .loadDefault = host::OleColor{host::kWindowTextColor}},
+      {GRIDKIT_GETTER_ROW(Number, Alignment)},
+      {GRIDKIT_ACCESSOR_ROW(Number, PasswordChar),
+       .load = [](Number& n,
+                  const PropertyValue& v) { n.numText_.setPasswordChar(host::ToText(v)); },
+       .loadDefault = std::string()},
+      {GRIDKIT_ACCESSOR_ROW(Number, MousePointer), .loadDefault = int32_t{0}},
+      {GRIDKIT_ACCESSOR_ROW(Number, Enabled), .loadDefault = int16_t{1}},
+      {GRIDKIT_GETTER_ROW(Number, HideSelection)},
+      {GRIDKIT_ACCESSOR_ROW(Number, Locked),
+       .load = [](Number& n, const PropertyValue& v) { n.numText_.setLocked(host::ToBool(v)); },
+       .loadDefault = false},
+      {GRIDKIT_ACCESSOR_ROW(Number, MouseIcon), .loadDefault = host::StdPicture{}},
+      {GRIDKIT_ACCESSOR_ROW(Number, Value), .loadDefault = int16_t{0}},
+      {GRIDKIT_ACCESSOR_ROW(Number, Text), .loadDefault = std::string()},
+      {GRIDKIT_ACCESSOR_ROW(Number, AutoAdjust),
+       .load = [](Number& n, const PropertyValue& v) { n.autoAdjust_ = host::ToBool(v); },
+       .loadDefault = false},
+      {.id = P::BorderStyle,
+       .kind = host::PropertyKind::Integer,
+       .get = [](const Number& n) -> PropertyValue { return n.site_.Surface().BorderStyle(); },
+       .load = [](Number& n,
+                  const PropertyValue& v) { n.site_.Surface().setBorderStyle(host::ToInt16(v)); },
+       .loadDefault = int16_t{0},
+       .flags = host::kSavedOnly},
+  };
+  static constexpr Property kLoadOrder[] = {
+      P::DecimalPlace, P::Font,         P::MaxLength, P::BackColor, P::ForeColor,
+      P::PasswordChar, P::MousePointer, P::Enabled,   P::Locked,    P::BorderStyle,
+      P::MouseIcon,    P::Value,        P::AutoAdjust};
+  static constexpr Property kSaveOrder[] = {
+      P::DecimalPlace, P::Font,         P::Text,      P::MaxLength,    P::BackColor,
+      P::ForeColor,    P::PasswordChar, P::MouseIcon, P::MousePointer, P::Enabled,
+      P::Locked,       P::BorderStyle,  P::Value,     P::AutoAdjust};
+  static const host::PropertyTable<Number> kTable(kRows, kLoadOrder, kSaveOrder);
+  return kTable;
+}
 
 PropertyValue Number::GetProperty(std::string_view name) const {
-  const host::NamedProperty<Number>* property = host::FindProperty<Number>(kProperties, name);
-  if (!property) return UserControl::GetProperty(name);
-  return property->get(*this);
+  std::optional<PropertyValue> value = Properties().Get(*this, name);
+  return value ? *value : UserControl::GetProperty(name);
 }
 
 void Number::SetProperty(std::string_view name, const PropertyValue& value) {
-  const host::NamedProperty<Number>* property = host::FindProperty<Number>(kProperties, name);
-  if (!property) return UserControl::SetProperty(name, value);
-  host::SetNamed(*property, *this, value);
+  if (!Properties().Set(*this, name, value)) UserControl::SetProperty(name, value);
 }
 
-// The text is not read: it comes from laying out the loaded value, in the
-// loaded width, with AutoAdjust still off.
 void Number::ReadProperties(host::PropertyBag& bag) {
-  decimalPlace_ = host::ToInt16(bag.ReadProperty("DecimalPlace", int16_t{0}));
-  setFont(host::ToFont(bag.ReadProperty("Font", site_.AmbientFont())));
-  setMaxLength(host::ToInt32(bag.ReadProperty("MaxLength", int32_t{0})));
-  numText_.setBackColor(
-      host::ToColor(bag.ReadProperty("BackColor", host::OleColor{host::kWindowBackgroundColor})));
-  numText_.setForeColor(
-      host::ToColor(bag.ReadProperty("ForeColor", host::OleColor{host::kWindowTextColor})));
-  numText_.setPasswordChar(host::ToText(bag.ReadProperty("PasswordChar", std::string())));
-  setMousePointer(
-      static_cast<MPointer>(host::ToInt32(bag.ReadProperty("MousePointer", int32_t{0}))));
-  setEnabled(host::ToBool(bag.ReadProperty("Enabled", kEnabledDefault)));
-  numText_.setLocked(host::ToBool(bag.ReadProperty("Locked", false)));
-  site_.Surface().setBorderStyle(host::ToInt16(bag.ReadProperty("BorderStyle", int16_t{0})));
-  setMouseIcon(host::ToPicture(bag.ReadProperty("MouseIcon", host::StdPicture{})));
-  setValue(bag.ReadProperty("Value", int16_t{0}));
-  autoAdjust_ = host::ToBool(bag.ReadProperty("AutoAdjust", false));
+  Properties().Read(*this, site_, bag);
 }
 
 void Number::WriteProperties(host::PropertyBag& bag) {
-  bag.WriteProperty("DecimalPlace", decimalPlace_, int16_t{0});
-  bag.WriteProperty("Font", numText_.Font(), site_.AmbientFont());
-  bag.WriteProperty("Text", text_, std::string());
-  bag.WriteProperty("MaxLength", numText_.MaxLength(), int32_t{0});
-  bag.WriteProperty("BackColor", host::OleColor{numText_.BackColor()},
-                    host::OleColor{host::kWindowBackgroundColor});
-  bag.WriteProperty("ForeColor", host::OleColor{numText_.ForeColor()},
-                    host::OleColor{host::kWindowTextColor});
-  bag.WriteProperty("PasswordChar", numText_.PasswordChar(), std::string());
-  bag.WriteProperty("MouseIcon", numText_.MouseIcon(), host::StdPicture{});
-  bag.WriteProperty("MousePointer", static_cast<int32_t>(mousePointer_), int32_t{0});
-  bag.WriteProperty("Enabled", enabled_, kEnabledDefault);
-  bag.WriteProperty("Locked", numText_.Locked(), false);
-  bag.WriteProperty("BorderStyle", site_.Surface().BorderStyle(), int16_t{0});
-  bag.WriteProperty("Value", value_, int16_t{0});
-  bag.WriteProperty("AutoAdjust", autoAdjust_, false);
+  Properties().Write(*this, site_, bag);
 }
 
 }  // namespace gridkit::entry
