@@ -31,9 +31,12 @@ struct FilterSettings {
 };
 
 FilterSettings SettingsOf(const host::ControlSite& site) {
-  return {static_cast<numtype>(host::ToInt16(site.Extender("number_type"))),
-          host::ToInt16(site.Extender("dec")), host::ToInt32(site.Extender("MaxLength")),
-          static_cast<lostt>(host::ToInt16(site.Extender("lostmode")))};
+  auto read = [&](mcontrol::Property id) {
+    return site.Extender(mcontrol::Properties()[id].Name());
+  };
+  using P = mcontrol::Property;
+  return {static_cast<numtype>(host::ToInt16(read(P::number_type))), host::ToInt16(read(P::dec)),
+          host::ToInt32(read(P::MaxLength)), static_cast<lostt>(host::ToInt16(read(P::lostmode)))};
 }
 
 // The decimal part of a Float box is a field of dec digits in which zeros

@@ -15,10 +15,12 @@ namespace {
 
 void ControlSurfaceModel::setWidth(int32_t width) {
   SetSize(width, height_);
+  changed.Notify();
 }
 
 void ControlSurfaceModel::setHeight(int32_t height) {
   SetSize(width_, height);
+  changed.Notify();
 }
 
 void ControlSurfaceModel::SetSize(int32_t width, int32_t height) {
@@ -27,12 +29,14 @@ void ControlSurfaceModel::SetSize(int32_t width, int32_t height) {
   width_ = width;
   height_ = height;
   if (resized) resized();
+  changed.Notify();
 }
 
 void ControlSurfaceModel::Design(int32_t width, int32_t height) {
   if (width < 0 || height < 0) InvalidValue();
   width_ = width;
   height_ = height;
+  changed.Notify();
 }
 
 int32_t ControlSurfaceModel::ScaleHeight() const {
@@ -43,21 +47,25 @@ int32_t ControlSurfaceModel::ScaleHeight() const {
 void ControlSurfaceModel::setBorderStyle(int16_t style) {
   if (style != 0 && style != 1) InvalidValue();
   borderStyle_ = style;
+  changed.Notify();
 }
 
 void ControlSurfaceModel::setAppearance(int16_t appearance) {
   if (appearance != 0 && appearance != 1) InvalidValue();
   appearance_ = appearance;
+  changed.Notify();
 }
 
 void ControlSurfaceModel::setBackStyle(int16_t style) {
   if (style != 0 && style != 1) InvalidValue();
   backStyle_ = style;
+  changed.Notify();
 }
 
 void ControlSurfaceModel::setFont(const StdFont& font) {
   if (!IsUsableFont(font)) InvalidValue();
   font_ = font;
+  changed.Notify();
 }
 
 }  // namespace gridkit::host

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "gridkit/host/control/change_notice.h"
 #include "gridkit/host/control/control_surface.h"
 #include "gridkit/host_export.h"
 
@@ -19,7 +20,10 @@ class GRIDKIT_HOST_EXPORT ControlSurfaceModel : public ControlSurface {
   void setHeight(int32_t height) override;
   int32_t ScaleHeight() const override;
   bool Enabled() const override { return enabled_; }
-  void setEnabled(bool enabled) override { enabled_ = enabled; }
+  void setEnabled(bool enabled) override {
+    enabled_ = enabled;
+    changed.Notify();
+  }
   int16_t BorderStyle() const override { return borderStyle_; }
   void setBorderStyle(int16_t style) override;
   int16_t Appearance() const override { return appearance_; }
@@ -29,17 +33,32 @@ class GRIDKIT_HOST_EXPORT ControlSurfaceModel : public ControlSurface {
   StdFont Font() const override { return font_; }
   void setFont(const StdFont& font) override;
   float CurrentX() const override { return currentX_; }
-  void setCurrentX(float x) override { currentX_ = x; }
+  void setCurrentX(float x) override {
+    currentX_ = x;
+    changed.Notify();
+  }
   float CurrentY() const override { return currentY_; }
-  void setCurrentY(float y) override { currentY_ = y; }
+  void setCurrentY(float y) override {
+    currentY_ = y;
+    changed.Notify();
+  }
   bool FontTransparent() const override { return fontTransparent_; }
-  void setFontTransparent(bool transparent) override { fontTransparent_ = transparent; }
+  void setFontTransparent(bool transparent) override {
+    fontTransparent_ = transparent;
+    changed.Notify();
+  }
   bool KeyPreview() const override { return keyPreview_; }
-  void setKeyPreview(bool preview) override { keyPreview_ = preview; }
+  void setKeyPreview(bool preview) override {
+    keyPreview_ = preview;
+    changed.Notify();
+  }
 
   // The size the control was designed at, given without a resize.
   void Design(int32_t width, int32_t height);
   std::function<void()> resized;
+
+  // Told after every change of what the object shows.
+  ChangeNotice changed;
 
  private:
   void SetSize(int32_t width, int32_t height);

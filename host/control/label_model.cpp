@@ -10,32 +10,38 @@ namespace gridkit::host {
 void LabelModel::setCaption(const std::string& caption) {
   caption_ = caption;
   FitCaption();
+  changed.Notify();
 }
 
 void LabelModel::setAutoSize(bool autoSize) {
   autoSize_ = autoSize;
   FitCaption();
+  changed.Notify();
 }
 
 void LabelModel::setWidth(int32_t width) {
   if (width < 0) throw Error::Standard(err::kInvalidPropertyValue);
   width_ = width;
+  changed.Notify();
 }
 
 void LabelModel::setHeight(int32_t height) {
   if (height < 0) throw Error::Standard(err::kInvalidPropertyValue);
   height_ = height;
+  changed.Notify();
 }
 
 void LabelModel::setFont(const StdFont& font) {
   if (!IsUsableFont(font)) throw Error::Standard(err::kInvalidPropertyValue);
   font_ = font;
   FitCaption();
+  changed.Notify();
 }
 
 void LabelModel::setAlignment(int16_t alignment) {
   if (alignment < 0 || alignment > 2) throw Error::Standard(err::kInvalidPropertyValue);
   alignment_ = alignment;
+  changed.Notify();
 }
 
 void LabelModel::FitCaption() {

@@ -4,6 +4,7 @@
 // each), so layouts that follow the caption are deterministic.
 
 #include "gridkit/host/colour/ole_color.h"
+#include "gridkit/host/control/change_notice.h"
 #include "gridkit/host/control/label.h"
 #include "gridkit/host_export.h"
 
@@ -19,20 +20,38 @@ class GRIDKIT_HOST_EXPORT LabelModel : public Label {
   int32_t Top() const override { return top_; }
   int32_t Width() const override { return width_; }
   int32_t Height() const override { return height_; }
-  void setLeft(int32_t left) override { left_ = left; }
-  void setTop(int32_t top) override { top_ = top; }
+  void setLeft(int32_t left) override {
+    left_ = left;
+    changed.Notify();
+  }
+  void setTop(int32_t top) override {
+    top_ = top;
+    changed.Notify();
+  }
   void setWidth(int32_t width) override;
   void setHeight(int32_t height) override;
   uint32_t BackColor() const override { return backColor_; }
-  void setBackColor(uint32_t color) override { backColor_ = color; }
+  void setBackColor(uint32_t color) override {
+    backColor_ = color;
+    changed.Notify();
+  }
   uint32_t ForeColor() const override { return foreColor_; }
-  void setForeColor(uint32_t color) override { foreColor_ = color; }
+  void setForeColor(uint32_t color) override {
+    foreColor_ = color;
+    changed.Notify();
+  }
   StdFont Font() const override { return font_; }
   void setFont(const StdFont& font) override;
   int16_t Alignment() const override { return alignment_; }
   void setAlignment(int16_t alignment) override;
   std::string Tag() const override { return tag_; }
-  void setTag(const std::string& tag) override { tag_ = tag; }
+  void setTag(const std::string& tag) override {
+    tag_ = tag;
+    changed.Notify();
+  }
+
+  // Told after every change of what the object shows.
+  ChangeNotice changed;
 
  private:
   void FitCaption();

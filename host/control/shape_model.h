@@ -2,6 +2,7 @@
 // The headless shape: a filled rectangle that keeps what it was given.
 
 #include "gridkit/host/colour/ole_color.h"
+#include "gridkit/host/control/change_notice.h"
 #include "gridkit/host/control/shape.h"
 #include "gridkit/host_export.h"
 
@@ -14,9 +15,18 @@ class GRIDKIT_HOST_EXPORT ShapeModel : public Shape {
   void setWidth(int32_t width) override;
   void setHeight(int32_t height) override;
   uint32_t BackColor() const override { return backColor_; }
-  void setBackColor(uint32_t color) override { backColor_ = color; }
+  void setBackColor(uint32_t color) override {
+    backColor_ = color;
+    changed.Notify();
+  }
   uint32_t FillColor() const override { return fillColor_; }
-  void setFillColor(uint32_t color) override { fillColor_ = color; }
+  void setFillColor(uint32_t color) override {
+    fillColor_ = color;
+    changed.Notify();
+  }
+
+  // Told after every change of what the object shows.
+  ChangeNotice changed;
 
  private:
   int32_t width_ = 0;

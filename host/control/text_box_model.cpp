@@ -28,12 +28,13 @@ int32_t TextBoxModel::Length() const {
 }
 
 void TextBoxModel::setText(const std::string& text) {
-  const bool changed = text != text_;
+  const bool differs = text != text_;
   text_ = text;
   selStart_ = 0;
   selLength_ = 0;
   anchor_ = 0;
-  if (changed) RaiseEvent(events.Change);
+  changed.Notify();
+  if (differs) RaiseEvent(events.Change);
 }
 
 void TextBoxModel::setSelStart(int32_t start) {
@@ -41,12 +42,14 @@ void TextBoxModel::setSelStart(int32_t start) {
   selStart_ = std::min(start, Length());
   selLength_ = 0;
   anchor_ = selStart_;
+  changed.Notify();
 }
 
 void TextBoxModel::setSelLength(int32_t length) {
   if (length < 0) InvalidValue();
   selLength_ = std::min(length, Length() - selStart_);
   anchor_ = selStart_;
+  changed.Notify();
 }
 
 std::string TextBoxModel::SelText() const {
@@ -55,46 +58,55 @@ std::string TextBoxModel::SelText() const {
 
 void TextBoxModel::setSelText(const std::string& text) {
   Replace(selStart_, selLength_, text, selStart_ + static_cast<int32_t>(CharCount(text)));
+  changed.Notify();
 }
 
 void TextBoxModel::setMaxLength(int32_t length) {
   if (length < 0) InvalidValue();
   maxLength_ = length;
+  changed.Notify();
 }
 
 void TextBoxModel::setAlignment(int16_t alignment) {
   if (alignment < 0 || alignment > 2) InvalidValue();
   alignment_ = alignment;
+  changed.Notify();
 }
 
 void TextBoxModel::setPasswordChar(const std::string& passwordChar) {
   if (CharCount(passwordChar) > 1) InvalidValue();
   passwordChar_ = passwordChar;
+  changed.Notify();
 }
 
 void TextBoxModel::setFont(const StdFont& font) {
   if (!IsUsableFont(font)) InvalidValue();
   font_ = font;
+  changed.Notify();
 }
 
 void TextBoxModel::setBorderStyle(int16_t style) {
   if (style != 0 && style != 1) InvalidValue();
   borderStyle_ = style;
+  changed.Notify();
 }
 
 void TextBoxModel::setMousePointer(int16_t pointer) {
   if ((pointer < 0 || pointer > 15) && pointer != 99) InvalidValue();
   mousePointer_ = pointer;
+  changed.Notify();
 }
 
 void TextBoxModel::setWidth(int32_t width) {
   if (width < 0) InvalidValue();
   width_ = width;
+  changed.Notify();
 }
 
 void TextBoxModel::setHeight(int32_t height) {
   if (height < 0) InvalidValue();
   height_ = height;
+  changed.Notify();
 }
 
 void TextBoxModel::SetFocus() {
@@ -106,12 +118,13 @@ void TextBoxModel::Replace(int32_t start, int32_t count, const std::string& inse
   const size_t from = CharOffset(text_, static_cast<size_t>(start));
   const size_t to = CharOffset(text_, static_cast<size_t>(start + count));
   std::string next = text_.substr(0, from) + insert + text_.substr(to);
-  const bool changed = next != text_;
+  const bool differs = next != text_;
   text_ = std::move(next);
   selStart_ = caret;
   selLength_ = 0;
   anchor_ = caret;
-  if (changed) RaiseEvent(events.Change);
+  changed.Notify();
+  if (differs) RaiseEvent(events.Change);
 }
 
 int32_t TextBoxModel::SelectionAnchor() const {
@@ -126,6 +139,7 @@ void TextBoxModel::SelectTo(int32_t active) {
   selStart_ = std::min(anchor, active);
   selLength_ = std::abs(active - anchor);
   anchor_ = anchor;
+  changed.Notify();
 }
 
 void TextBoxModel::Copy() {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "gridkit/host/colour/ole_color.h"
+#include "gridkit/host/control/change_notice.h"
 #include "gridkit/host/control/clipboard.h"
 #include "gridkit/host/control/text_box.h"
 #include "gridkit/host_export.h"
@@ -27,33 +28,60 @@ class GRIDKIT_HOST_EXPORT TextBoxModel : public TextBox {
   int16_t Alignment() const override { return alignment_; }
   void setAlignment(int16_t alignment) override;
   bool Locked() const override { return locked_; }
-  void setLocked(bool locked) override { locked_ = locked; }
+  void setLocked(bool locked) override {
+    locked_ = locked;
+    changed.Notify();
+  }
   std::string PasswordChar() const override { return passwordChar_; }
   void setPasswordChar(const std::string& passwordChar) override;
   bool HideSelection() const override { return hideSelection_; }
-  void setHideSelection(bool hide) override { hideSelection_ = hide; }
+  void setHideSelection(bool hide) override {
+    hideSelection_ = hide;
+    changed.Notify();
+  }
   StdFont Font() const override { return font_; }
   void setFont(const StdFont& font) override;
   uint32_t BackColor() const override { return backColor_; }
-  void setBackColor(uint32_t color) override { backColor_ = color; }
+  void setBackColor(uint32_t color) override {
+    backColor_ = color;
+    changed.Notify();
+  }
   uint32_t ForeColor() const override { return foreColor_; }
-  void setForeColor(uint32_t color) override { foreColor_ = color; }
+  void setForeColor(uint32_t color) override {
+    foreColor_ = color;
+    changed.Notify();
+  }
   bool Enabled() const override { return enabled_; }
-  void setEnabled(bool enabled) override { enabled_ = enabled; }
+  void setEnabled(bool enabled) override {
+    enabled_ = enabled;
+    changed.Notify();
+  }
   int16_t BorderStyle() const override { return borderStyle_; }
   void setBorderStyle(int16_t style) override;
   bool CausesValidation() const override { return causesValidation_; }
-  void setCausesValidation(bool causes) override { causesValidation_ = causes; }
+  void setCausesValidation(bool causes) override {
+    causesValidation_ = causes;
+    changed.Notify();
+  }
   StdPicture MouseIcon() const override { return mouseIcon_; }
-  void setMouseIcon(const StdPicture& icon) override { mouseIcon_ = icon; }
+  void setMouseIcon(const StdPicture& icon) override {
+    mouseIcon_ = icon;
+    changed.Notify();
+  }
   int16_t MousePointer() const override { return mousePointer_; }
   void setMousePointer(int16_t pointer) override;
   int32_t Left() const override { return left_; }
   int32_t Top() const override { return top_; }
   int32_t Width() const override { return width_; }
   int32_t Height() const override { return height_; }
-  void setLeft(int32_t left) override { left_ = left; }
-  void setTop(int32_t top) override { top_ = top; }
+  void setLeft(int32_t left) override {
+    left_ = left;
+    changed.Notify();
+  }
+  void setTop(int32_t top) override {
+    top_ = top;
+    changed.Notify();
+  }
   void setWidth(int32_t width) override;
   void setHeight(int32_t height) override;
   void SetFocus() override;
@@ -87,6 +115,9 @@ class GRIDKIT_HOST_EXPORT TextBoxModel : public TextBox {
 
   // The fixed end of the selection; the caret is its other end.
   int32_t SelectionAnchor() const;
+
+  // Told after every change of what the object shows.
+  ChangeNotice changed;
 
  private:
   int32_t Length() const;

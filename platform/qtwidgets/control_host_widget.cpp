@@ -52,6 +52,18 @@ void ControlHostWidget::Placed() {
     labels_.push_back(new LabelView(*label, this));
   for (host::ShapeModel* shape : site_->Shapes())
     shapes_.push_back(new ShapeView(*shape, this));
+  auto watch = [this](host::ChangeNotice& notice) {
+    watching_.push_back(notice.Subscribe([form = form_] {
+      if (form) form->SyncSoon();
+    }));
+  };
+  for (host::TextBoxModel* box : site_->TextBoxes())
+    watch(box->changed);
+  for (host::LabelModel* label : site_->Labels())
+    watch(label->changed);
+  for (host::ShapeModel* shape : site_->Shapes())
+    watch(shape->changed);
+  watch(site_->SurfaceModel().changed);
   // A control without boxes takes the focus on its surface.
   setFocusPolicy(boxes_.empty() ? Qt::StrongFocus : Qt::NoFocus);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

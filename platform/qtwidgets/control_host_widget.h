@@ -71,6 +71,8 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ControlHostWidget : public QWidget {
   std::vector<BoxView*> boxes_;
   std::vector<LabelView*> labels_;
   std::vector<ShapeView*> shapes_;
+  // The models' notices of change, which bring the widgets up to date.
+  std::vector<host::ChangeNotice::Subscription> watching_;
   QSize designed_;
   bool following_ = false;
 };

@@ -1,6 +1,7 @@
 #include "gridkit/platform/qtwidgets/qt_form.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <algorithm>
 
 #include "gridkit/host/control/key_codes.h"
@@ -11,12 +12,6 @@
 #include "gridkit/platform/qtwidgets/qt_message_box.h"
 
 namespace gridkit::qt {
-
-namespace {
-
-constexpr int kFollowMilliseconds = 50;
-
-}  // namespace
 
 QtForm::QtForm(QWidget* window) : QtForm(window, std::make_unique<QtMessageBox>(window), nullptr) {}
 
@@ -35,11 +30,6 @@ QtForm::QtForm(QWidget* window, std::unique_ptr<host::MessageBox> own, host::Mes
   engine_.tabNavigator = [this](bool backwards) { MoveAlongChain(backwards); };
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget* old, QWidget* now) { FocusChanged(old, now); });
-  follow_.setInterval(kFollowMilliseconds);
-  connect(&follow_, &QTimer::timeout, this, [this] {
-    if (window_ && window_->isVisible()) Sync();
-  });
-  follow_.start();
 }
 
 QtForm::~QtForm() {
@@ -67,6 +57,7 @@ BoxView& QtForm::PlaceTextBox(const std::string& name, QWidget* parent) {
   host::TextBoxModel& box = engine_.PlaceTextBox(name);
   auto* view = new BoxView(*this, this, box, false, parent);
   ownBoxes_.push_back(view);
+  watching_.push_back(box.changed.Subscribe([this] { SyncSoon(); }));
   QObject::connect(view, &QObject::destroyed, this, [this, view] {
     ownBoxes_.erase(std::remove(ownBoxes_.begin(), ownBoxes_.end(), view), ownBoxes_.end());
   });
@@ -115,11 +106,28 @@ QWidget* QtForm::FocusedView() const {
   return nullptr;
 }
 
-void QtForm::Sync() {
+void QtForm::FollowViews() {
   for (BoxView* view : ownBoxes_)
     view->Follow();
   for (ControlHostWidget* control : controls_)
     control->Follow();
+}
+
+void QtForm::SyncSoon() {
+  if (syncPending_) return;
+  syncPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    syncPending_ = false;
+    if (window_ && window_->isVisible()) {
+      Sync();
+    } else {
+      FollowViews();
+    }
+  });
+}
+
+void QtForm::Sync() {
+  FollowViews();
   // The focus goes where the form moved it (a SetFocus from code, a
   // Validate that kept it).
   QWidget* focused = FocusedView();

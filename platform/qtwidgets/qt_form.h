@@ -9,17 +9,18 @@
 // left, and a Validate that cancels takes the focus back.
 //
 // The widgets follow their models after every key, click and focus change,
-// at Sync, and a moment after the host's code changed a control (a check
-// every 50 ms while the window is shown).
+// at Sync, and on the next turn of the event loop after the host's code
+// changed a box, label, shape or control surface (each tells of its changes;
+// a turn's changes are followed once).
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "gridkit/host/control/change_notice.h"
 #include "gridkit/host/control/headless_form.h"
 #include "gridkit/platform/qtwidgets/person_input.h"
 #include "gridkit/platform/qtwidgets/qt_clipboard.h"
@@ -53,6 +54,9 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtForm : public QObject, public PersonIn
 
   // Every widget shows its model now, and the focus is where the form has it.
   void Sync();
+  // The same on the next turn of the event loop, once for all the changes
+  // told until then; without moving the focus while the window is hidden.
+  void SyncSoon();
 
   // The person's actions, from the widgets.
   void PersonPressed(const host::Keystroke& key) override;
@@ -73,6 +77,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtForm : public QObject, public PersonIn
   ControlHostWidget* ControlOf(const QWidget* widget) const;
   bool IsOurs(const QWidget* widget) const;
   void MoveAlongChain(bool backwards);
+  void FollowViews();
 
   QPointer<QWidget> window_;
   std::unique_ptr<host::MessageBox> ownMessages_;
@@ -80,7 +85,8 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtForm : public QObject, public PersonIn
   QtClipboard clipboard_;
   std::vector<ControlHostWidget*> controls_;
   std::vector<BoxView*> ownBoxes_;
-  QTimer follow_;
+  std::vector<host::ChangeNotice::Subscription> watching_;
+  bool syncPending_ = false;
   bool movingFocus_ = false;
 };
 

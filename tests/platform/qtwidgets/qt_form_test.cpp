@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <string>
 #include <vector>
@@ -189,6 +190,31 @@ TEST_F(QtFormTest, ConstituentsStandWhereTheirModelsSay) {
   EXPECT_EQ(labels.front()->text(), "Amount due");
   // Not in a layout, the control takes its designed size.
   EXPECT_EQ(boxes->size(), QSize(TwipsToPixels(2880, dpi), TwipsToPixels(1440, dpi)));
+}
+
+// The host's code changes a box, the label and the surface outside any
+// person's action: one turn of the event loop later the widgets show it,
+// and no timer of the form was running to find it.
+TEST_F(QtFormTest, ACodeChangeReachesTheWidgetsOnTheNextTurn) {
+  auto* boxes = new ControlWidget<TwoBoxes>(&window, "Boxes");
+  layout->addWidget(boxes);
+  Show();
+  QCoreApplication::processEvents();
+  for (QTimer* timer : form.findChildren<QTimer*>())
+    EXPECT_FALSE(timer->isActive());
+
+  boxes->control().first.setText("4711");
+  boxes->control().caption.setCaption("Paid");
+  boxes->control().first.setEnabled(false);
+  BoxView& first = ViewOf(*boxes, boxes->control().first);
+  EXPECT_NE(first.text(), "4711");  // not before the turn
+  QCoreApplication::processEvents();
+  EXPECT_EQ(first.text(), "4711");
+  EXPECT_FALSE(first.isEnabled());
+  EXPECT_EQ(boxes->findChildren<QLabel*>().front()->text(), "Paid");
+  // Quiet again: nothing keeps syncing once the widgets have followed.
+  for (QTimer* timer : form.findChildren<QTimer*>())
+    EXPECT_FALSE(timer->isActive());
 }
 
 TEST_F(QtFormTest, AClickPutsTheCaretWhereThePersonClicked) {

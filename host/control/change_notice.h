@@ -1,0 +1,54 @@
+#pragma once
+// Tells any number of observers that what an object shows has changed (a Qt
+// face bringing its widget up to date, say). Unlike a control's events,
+// which have one handler, the host's, anyone may listen; an observer stops
+// listening when its subscription goes. A copy of the object starts without
+// observers.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "gridkit/host_export.h"
+
+namespace gridkit::host {
+
+class GRIDKIT_HOST_EXPORT ChangeNotice {
+ public:
+  using Observer = std::function<void()>;
+
+  class GRIDKIT_HOST_EXPORT Subscription {
+   public:
+    Subscription() = default;
+    Subscription(Subscription&& other) noexcept { *this = std::move(other); }
+    Subscription& operator=(Subscription&& other) noexcept;
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription();
+
+   private:
+    friend class ChangeNotice;
+    struct List;
+    Subscription(std::weak_ptr<List> list, uint64_t id) : list_(std::move(list)), id_(id) {}
+    void Leave();
+    std::weak_ptr<List> list_;
+    uint64_t id_ = 0;
+  };
+
+  ChangeNotice();
+  ChangeNotice(const ChangeNotice&);
+  ChangeNotice& operator=(const ChangeNotice&) { return *this; }
+  ~ChangeNotice();
+
+  [[nodiscard]] Subscription Subscribe(Observer observer);
+  // Each observer is told once; one that subscribes meanwhile is told from
+  // the next notice on, one that leaves meanwhile is not told.
+  void Notify() const;
+
+ private:
+  std::shared_ptr<Subscription::List> list_;
+};
+
+}  // namespace gridkit::host
