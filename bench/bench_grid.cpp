@@ -45,9 +45,9 @@ BenchGrid& Grid() {
   return grid;
 }
 
-host::DataGridModel& Records() {
-  static host::DataGridModel records = [] {
-    std::vector<host::DataGridColumnInfo> columns;
+engine::MemoryDataGrid& Records() {
+  static engine::MemoryDataGrid records = [] {
+    std::vector<engine::DataGridColumnInfo> columns;
     for (int32_t c = 0; c < kCols; ++c)
       columns.push_back({Grid().grid.TextMatrix(0, c), 1440, 0});
     std::vector<std::vector<std::string>> rows(static_cast<size_t>(kRows));
@@ -56,19 +56,19 @@ host::DataGridModel& Records() {
       for (int32_t c = 0; c < kCols; ++c)
         record.push_back(Grid().grid.TextMatrix(r, c));
     }
-    return host::DataGridModel(std::move(columns), std::move(rows), kWindowRows);
+    return engine::MemoryDataGrid(std::move(columns), std::move(rows), kWindowRows);
   }();
   return records;
 }
 
-host::ListViewModel& Items() {
+engine::MemoryListView& Items() {
   // Filled in place: its items refer to it.
-  static host::ListViewModel items;
+  static engine::MemoryListView items;
   if (items.ListItems().Count() == 0) {
     for (int32_t c = 0; c < kCols; ++c)
       items.AddColumn(Grid().grid.TextMatrix(0, c));
     for (int32_t r = 1; r <= kRows; ++r) {
-      host::ListItemModel& item = items.AddItem(Grid().grid.TextMatrix(r, 0));
+      engine::MemoryListItem& item = items.AddItem(Grid().grid.TextMatrix(r, 0));
       for (int32_t c = 1; c < kCols; ++c)
         item.AddSubItem(Grid().grid.TextMatrix(r, c));
     }

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "gridkit/host/grid/data_grid_model.h"
-#include "gridkit/host/grid/flex_grid_model.h"
-#include "gridkit/host/grid/list_view_model.h"
+#include "gridkit/engine/grid/memory_data_grid.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
+#include "gridkit/engine/grid/memory_list_view.h"
 
 namespace gridkit::bench {
 
@@ -21,7 +21,7 @@ Kind KindOf(int32_t col);
 std::string CellText(int32_t row, int32_t col);
 
 struct BenchGrid {
-  host::FlexGridModel grid{kRows + 1, kCols, 1};
+  engine::MemoryFlexGrid grid{kRows + 1, kCols, 1};
   size_t textBytes = 0;
   BenchGrid();
 };
@@ -33,9 +33,9 @@ BenchGrid& Grid();
 // the records, seen through a window of 25 rows (a data grid has no cell
 // look).
 constexpr int32_t kWindowRows = 25;
-host::DataGridModel& Records();
+engine::MemoryDataGrid& Records();
 // The same cells as a list view: the fixed row the column headers, each data
 // row an item, its first cell the item's text and the others its sub-items.
-host::ListViewModel& Items();
+engine::MemoryListView& Items();
 
 }  // namespace gridkit::bench

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "bench_grid.h"
+#include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/nastrelle/flex_grid_to_csv_posting.h"
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 
 namespace {
 
@@ -57,13 +57,13 @@ class NoSpreadsheet : public host::SpreadsheetApplication {
     host::Workbooks& real_;
   };
 
-  host::ApplicationModel application_{{}, {}};
+  engine::InProcessApplication application_{{}, {}};
   Books books_{application_.Workbooks()};
   bool visible_ = false;
 };
 
 void WriteCsv(benchmark::State& state, const host::SpreadsheetFactory& factory) {
-  host::MessageBoxModel boxes;
+  host::ScriptedMessageBox boxes;
   csv::FlexGridToCsvPosting posting(factory, boxes);
   posting.setOutputFolder(Folder());
   posting.setArgFG(&Grid().grid);
@@ -82,7 +82,7 @@ void BM_FlexGridToCsv(benchmark::State& state) {
 
 void BM_FlexGridToCsvOpened(benchmark::State& state) {
   Grid();
-  host::SpreadsheetModelFactory spreadsheets;
+  engine::InProcessSpreadsheets spreadsheets;
   WriteCsv(state, spreadsheets.Factory());
 }
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "bench_grid.h"
+#include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/excel_posting.h"
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/platform/qtwidgets/item_view_fill.h"
 
 namespace {
@@ -27,8 +27,8 @@ using namespace gridkit::bench;
 template <class Run>
 void Export(benchmark::State& state, Run run) {
   for (auto _ : state) {
-    host::SpreadsheetModelFactory factory;
-    host::MessageBoxModel boxes;
+    engine::InProcessSpreadsheets factory;
+    host::ScriptedMessageBox boxes;
     sheet::ExcelPosting posting(factory.Factory(), boxes);
     run(posting);
     if (!boxes.Shown().empty()) throw std::runtime_error(boxes.Shown().front().text);

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "bench_grid.h"
+#include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/excel_posting.h"
-#include "gridkit/host/message/message_box_model.h"
 #include "gridkit/host/regional/date_serial.h"
-#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/platform/xlsx/xlsx_save.h"
 
 namespace {
@@ -42,8 +42,8 @@ void ResetPeak() {
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-std::shared_ptr<host::ApplicationModel> Export(host::SpreadsheetModelFactory& factory) {
-  host::MessageBoxModel boxes;
+std::shared_ptr<engine::InProcessApplication> Export(engine::InProcessSpreadsheets& factory) {
+  host::ScriptedMessageBox boxes;
   sheet::ExcelPosting posting(factory.Factory(), boxes);
   posting.setArgFG(&Grid().grid);
   posting.FlexGridToExcel("Benchmark", "100,000 rows");
@@ -54,14 +54,14 @@ std::shared_ptr<host::ApplicationModel> Export(host::SpreadsheetModelFactory& fa
 void BM_WalkIntoModel(benchmark::State& state) {
   Grid();
   for (auto _ : state) {
-    host::SpreadsheetModelFactory factory;
+    engine::InProcessSpreadsheets factory;
     benchmark::DoNotOptimize(Export(factory));
   }
   state.counters["cells"] = static_cast<double>(kRows) * kCols;
 }
 
 void BM_SaveModel(benchmark::State& state) {
-  host::SpreadsheetModelFactory factory;
+  engine::InProcessSpreadsheets factory;
   auto app = Export(factory);
   const std::string path = OutPath("save");
   for (auto _ : state)
@@ -79,7 +79,7 @@ void BM_WalkAndSave(benchmark::State& state) {
     const long before = ResidentKiB("VmRSS:");
     ResetPeak();
     {
-      host::SpreadsheetModelFactory factory({}, platform::SaveOnShow(path));
+      engine::InProcessSpreadsheets factory({}, platform::SaveOnShow(path));
       Export(factory);
     }
     peakExtraKiB = std::max(peakExtraKiB, ResidentKiB("VmHWM:") - before);
@@ -142,8 +142,8 @@ void BM_DirectLibxlsxwriter(benchmark::State& state) {
 // A grid of rows x 10 whose data rows all hold merged runs when merged is
 // true: columns 0-1, 2-4 and 5-6 repeat one text each, the other three are
 // distinct. Without merges the same texts are written cell by cell.
-std::unique_ptr<host::FlexGridModel> RunGrid(int32_t rows, bool merged) {
-  auto grid = std::make_unique<host::FlexGridModel>(rows + 1, kCols, 1);
+std::unique_ptr<engine::MemoryFlexGrid> RunGrid(int32_t rows, bool merged) {
+  auto grid = std::make_unique<engine::MemoryFlexGrid>(rows + 1, kCols, 1);
   for (int32_t c = 0; c < kCols; ++c)
     grid->setTextMatrix(0, c, "Column " + std::to_string(c + 1));
   for (int32_t r = 1; r <= rows; ++r) {
@@ -175,8 +175,8 @@ void BM_MergedRowsIntoModel(benchmark::State& state) {
   const auto grid = RunGrid(rows, merged);
   size_t merges = 0;
   for (auto _ : state) {
-    host::SpreadsheetModelFactory factory;
-    host::MessageBoxModel boxes;
+    engine::InProcessSpreadsheets factory;
+    host::ScriptedMessageBox boxes;
     sheet::ExcelPosting posting(factory.Factory(), boxes);
     posting.setArgFG(grid.get());
     posting.FlexGridToExcel("Benchmark", "merged runs");

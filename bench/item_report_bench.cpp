@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "gridkit/brisolet/caldrino.h"
-#include "gridkit/host/grid/data_grid_model.h"
-#include "gridkit/host/grid/flex_grid_model.h"
-#include "gridkit/host/grid/list_view_model.h"
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/printer/host_form_model.h"
+#include "gridkit/engine/grid/memory_data_grid.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
+#include "gridkit/engine/grid/memory_list_view.h"
 #include "gridkit/host/regional/clock.h"
+#include "gridkit/host/testing/fixed_width_host_form.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/platform/qt/qt_printers.h"
 
 namespace {
@@ -45,12 +45,12 @@ std::string Caption(int32_t col) {
 
 // The same cells as the three sources.
 struct Sources {
-  host::FlexGridModel flex{kItems + 1, kCols, 1};
-  host::ListViewModel list;
-  std::unique_ptr<host::DataGridModel> data;
+  engine::MemoryFlexGrid flex{kItems + 1, kCols, 1};
+  engine::MemoryListView list;
+  std::unique_ptr<engine::MemoryDataGrid> data;
 
   Sources() {
-    std::vector<host::DataGridColumnInfo> columns;
+    std::vector<engine::DataGridColumnInfo> columns;
     std::vector<std::vector<std::string>> records(static_cast<size_t>(kItems));
     for (int32_t c = 0; c < kCols; ++c) {
       const int16_t right = c % 4 == 2 ? 1 : 0;
@@ -61,7 +61,7 @@ struct Sources {
       columns.push_back({Caption(c), kWidth, right});
     }
     for (int32_t r = 1; r <= kItems; ++r) {
-      host::ListItemModel& item = list.AddItem(Text(r, 0));
+      engine::MemoryListItem& item = list.AddItem(Text(r, 0));
       for (int32_t c = 0; c < kCols; ++c) {
         const std::string text = Text(r, c);
         flex.setTextMatrix(r, c, text);
@@ -69,7 +69,8 @@ struct Sources {
         records[static_cast<size_t>(r - 1)].push_back(text);
       }
     }
-    data = std::make_unique<host::DataGridModel>(std::move(columns), std::move(records), kWindow);
+    data =
+        std::make_unique<engine::MemoryDataGrid>(std::move(columns), std::move(records), kWindow);
   }
 };
 
@@ -86,10 +87,10 @@ void Report(benchmark::State& state, Print print) {
   for (auto _ : state) {
     platform::QtPrinters printers;
     printers.SetPdfOutput(path);
-    host::MessageBoxModel messages;
+    host::ScriptedMessageBox messages;
     messages.Answer(host::MsgResult::No);
     host::FixedClock clock(46000.5);
-    host::HostFormModel form(165);
+    host::FixedWidthHostForm form(165);
     print::Caldrino caldrino(printers, messages, clock);
     caldrino.setActFrm(&form);
     const std::string result = print(caldrino);

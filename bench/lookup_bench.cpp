@@ -13,8 +13,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/window/headless_window.h"
+#include "gridkit/host/testing/headless_window.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/lookup/class1.h"
 #include "gridkit/platform/qt/sql_record_set.h"
 
@@ -105,7 +105,7 @@ void BM_SqlRecordSetRead(benchmark::State& state) {
 
 void BM_GenViewFillFromSqlite(benchmark::State& state) {
   const std::string& path = Database();
-  host::MessageBoxModel messages;
+  host::ScriptedMessageBox messages;
   host::HeadlessWindowToolkit toolkit(messages);
   toolkit.setScript(host::ParseWindowScript("{esc}"));
   lookup::Lookup lookup(toolkit);
@@ -117,11 +117,11 @@ void BM_GenViewFillFromSqlite(benchmark::State& state) {
 }
 
 // A dialog whose modal show runs the benchmark's loop in place of a person.
-class TimedWindow : public host::WindowModel {
+class TimedWindow : public engine::DialogEngine {
  public:
   TimedWindow(const host::WindowDesign& design, host::MessageBox& messages,
               std::function<void(TimedWindow&)> whileShown)
-      : WindowModel(design, messages), whileShown_(std::move(whileShown)) {}
+      : engine::DialogEngine(design, messages), whileShown_(std::move(whileShown)) {}
 
  protected:
   void RunModal() override {
@@ -150,7 +150,7 @@ class TimedToolkit : public host::HeadlessWindowToolkit {
 // it empties txtdata again, whose search stops at row 1.
 void BM_TypeAheadKeyOver32766Rows(benchmark::State& state) {
   const std::string& path = Database();
-  host::MessageBoxModel messages;
+  host::ScriptedMessageBox messages;
   TimedToolkit toolkit(messages, [&state](TimedWindow& window) {
     const host::Keystroke z = host::KeyForCharacter('Z');
     const host::Keystroke backspace{host::key::kBack, 0, U'\b'};

@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "gridkit/brisolet/caldrino.h"
-#include "gridkit/host/grid/flex_grid_model.h"
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/printer/host_form_model.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
 #include "gridkit/host/regional/clock.h"
+#include "gridkit/host/testing/fixed_width_host_form.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/platform/qt/qt_printers.h"
 
 namespace {
@@ -50,7 +50,7 @@ std::string CellText(int32_t row, int32_t col) {
 }
 
 struct BenchReport {
-  host::FlexGridModel grid{kBodyRows + 1, kCols, 1};
+  engine::MemoryFlexGrid grid{kBodyRows + 1, kCols, 1};
   BenchReport() {
     for (int32_t c = 0; c < kCols; ++c) {
       grid.setColWidth(c, 1300);
@@ -148,10 +148,10 @@ class CapturingPrinters : public host::Printers {
 };
 
 void PrintReport(host::Printers& printers) {
-  host::MessageBoxModel messages;
+  host::ScriptedMessageBox messages;
   messages.Answer(host::MsgResult::No);
   host::FixedClock clock(46000.5);
-  host::HostFormModel form(165);
+  host::FixedWidthHostForm form(165);
   print::Caldrino caldrino(printers, messages, clock);
   caldrino.setFgrid(&Report().grid);
   caldrino.setActFrm(&form);

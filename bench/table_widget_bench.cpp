@@ -10,9 +10,9 @@
 #include <stdexcept>
 
 #include "bench_grid.h"
+#include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/excel_posting.h"
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/platform/qtwidgets/table_widget_fill.h"
 
 namespace {
@@ -20,8 +20,8 @@ namespace {
 using namespace gridkit;
 
 void ExportToModel(host::FlexGrid& grid) {
-  host::SpreadsheetModelFactory factory;
-  host::MessageBoxModel boxes;
+  engine::InProcessSpreadsheets factory;
+  host::ScriptedMessageBox boxes;
   sheet::ExcelPosting posting(factory.Factory(), boxes);
   posting.setArgFG(&grid);
   posting.FlexGridToExcel("Benchmark", "100,000 rows");
@@ -30,7 +30,7 @@ void ExportToModel(host::FlexGrid& grid) {
 }
 
 void BM_ExportFromFlexGridModel(benchmark::State& state) {
-  host::FlexGridModel& grid = bench::Grid().grid;
+  engine::MemoryFlexGrid& grid = bench::Grid().grid;
   for (auto _ : state)
     ExportToModel(grid);
   state.counters["cells"] = static_cast<double>(bench::kRows) * bench::kCols;

@@ -33,7 +33,7 @@ namespace gridkit::desktop {
 
 namespace {}  // namespace
 
-DesktopWindow::DesktopWindow(const host::FlexGridModel& grid, const std::string& source,
+DesktopWindow::DesktopWindow(const engine::MemoryFlexGrid& grid, const std::string& source,
                              host::MessageBox& messages, std::string output, bool open,
                              std::string customers)
     : messages_(messages),
@@ -67,7 +67,7 @@ DesktopWindow::DesktopWindow(const host::FlexGridModel& grid, const std::string&
 
 DesktopWindow::~DesktopWindow() = default;
 
-QWidget* DesktopWindow::GridPage(const host::FlexGridModel& grid) {
+QWidget* DesktopWindow::GridPage(const engine::MemoryFlexGrid& grid) {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   table_ = new QTableWidget(page);

@@ -18,8 +18,8 @@
 #include <string>
 
 #include "entry_page.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
 #include "gridkit/entry/feskadel/feskadel.h"
-#include "gridkit/host/grid/flex_grid_model.h"
 #include "gridkit/host/message/message_box.h"
 #include "gridkit/platform/qtwidgets/control_widget.h"
 #include "gridkit/platform/qtwidgets/desktop_spreadsheet.h"
@@ -36,7 +36,7 @@ class DesktopWindow : public QMainWindow {
   // messages: where the components' boxes go; output: the folder of the
   // files made; open: hand them to the desktop's applications; customers:
   // the SQLite database whose customers table the lookup lists.
-  DesktopWindow(const host::FlexGridModel& grid, const std::string& source,
+  DesktopWindow(const engine::MemoryFlexGrid& grid, const std::string& source,
                 host::MessageBox& messages, std::string output, bool open, std::string customers);
   ~DesktopWindow() override;
 
@@ -67,7 +67,7 @@ class DesktopWindow : public QMainWindow {
   qt::ControlWidget<progress::Mirvalo>& Progress() { return *progress_; }
 
  private:
-  QWidget* GridPage(const host::FlexGridModel& grid);
+  QWidget* GridPage(const engine::MemoryFlexGrid& grid);
   QWidget* ButtonRow(QWidget* parent);
   // The status bar names the workbook opened since before, or says the job
   // did not finish.

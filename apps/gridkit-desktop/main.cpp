@@ -36,7 +36,7 @@ bool HasDisplay() {
   return false;
 }
 
-host::FlexGridModel LoadGrid(const desktop::DesktopOptions& options, std::string& source) {
+engine::MemoryFlexGrid LoadGrid(const desktop::DesktopOptions& options, std::string& source) {
   if (!options.grid.empty()) {
     source = options.grid;
     return cli::LoadGridJson(options.grid);
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName("gridkit desktop");
   std::string source;
-  host::FlexGridModel grid;
+  engine::MemoryFlexGrid grid;
   try {
     grid = LoadGrid(options, source);
   } catch (const cli::InputError& error) {

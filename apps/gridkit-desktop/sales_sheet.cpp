@@ -68,13 +68,13 @@ class SheetBuilder {
   void Total(const Totals& totals, const std::string& title, bool grand) {
     Add(totals.Row(title));
     for (int32_t col = 0; col < kCols; ++col) {
-      host::FlexCell& cell = grid_.CellAt(Last(), col);
+      engine::FlexCell& cell = grid_.CellAt(Last(), col);
       cell.bold = true;
       cell.italic = grand;
       cell.foreColor = kTotalFore;
     }
   }
-  host::FlexGridModel Finish() {
+  engine::MemoryFlexGrid Finish() {
     const int32_t widths[kCols] = {0, 1400, 2200, 1300, 1000, 1000, 1000, 1200, 1500};
     const int16_t alignments[kCols] = {9, 1, 1, 4, 7, 7, 7, 7, 7};
     for (int32_t col = 0; col < kCols; ++col) {
@@ -94,7 +94,7 @@ class SheetBuilder {
       grid_.setTextMatrix(Last(), col, texts[static_cast<size_t>(col)]);
   }
 
-  host::FlexGridModel grid_;
+  engine::MemoryFlexGrid grid_;
 };
 
 }  // namespace
@@ -109,7 +109,7 @@ std::string MoneyText(double amount) {
          std::to_string(fraction);
 }
 
-host::FlexGridModel SalesSheet(const std::string& databasePath) {
+engine::MemoryFlexGrid SalesSheet(const std::string& databasePath) {
   const platform::QueryTable orders = platform::RunSqliteQuery(databasePath, kSalesQuery);
   SheetBuilder sheet;
   sheet.Caption();

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "gridkit/host/grid/flex_grid_model.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
 
 namespace gridkit::desktop {
 
@@ -17,7 +17,7 @@ inline constexpr const char* kSalesQuery =
     "FROM sales ORDER BY id";
 
 // Raises host::Error when the database cannot be read.
-host::FlexGridModel SalesSheet(const std::string& databasePath);
+engine::MemoryFlexGrid SalesSheet(const std::string& databasePath);
 
 // 1234.5 as "1,234.50".
 std::string MoneyText(double amount);

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "event_log.h"
-#include "gridkit/host/control/headless_form.h"
+#include "gridkit/engine/form/form_engine.h"
 #include "gridkit/host/control/property_bag.h"
 #include "gridkit/host/control/user_control.h"
 #include "gridkit/platform/qtwidgets/control_host_widget.h"
@@ -29,13 +29,13 @@ struct CatalogueEntry {
   // Places the control under siteName, from saved when it is not null, at
   // size where given, with every event of the control recorded in log from
   // the life cycle on.
-  host::UserControl& (*place)(host::HeadlessForm& form, const std::string& siteName,
-                              host::PropertyBag* saved, const host::HeadlessForm::PlacedSize& size,
+  host::UserControl& (*place)(engine::FormEngine& form, const std::string& siteName,
+                              host::PropertyBag* saved, const engine::FormEngine::PlacedSize& size,
                               EventLog& log);
   // The same on a real window: a control widget, child of parent.
   qt::ControlHostWidget& (*placeWidget)(QWidget* parent, const std::string& siteName,
                                         host::PropertyBag* saved,
-                                        const host::HeadlessForm::PlacedSize& size, EventLog& log);
+                                        const engine::FormEngine::PlacedSize& size, EventLog& log);
 };
 
 std::span<const CatalogueEntry> ControlCatalogue();

@@ -5,8 +5,8 @@
 #include "cli_errors.h"
 #include "command_line.h"
 #include "grid_source.h"
+#include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/nastrelle/flex_grid_to_csv_posting.h"
-#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
 #include "gridkit/platform/xlsx/xlsx_save.h"
 #include "invalid_text_warning.h"
 #include "lent_grid.h"
@@ -35,20 +35,21 @@ int RunCsvCommand(std::span<const std::string> args, std::ostream& out, std::ost
     throw UsageError("--out-dir needs a folder name");
   }
   const Toolkit toolkit = ToolkitChosen(options);
-  host::FlexGridModel grid = LoadGridFromSource(options);
+  engine::MemoryFlexGrid grid = LoadGridFromSource(options);
   WarnOfInvalidText(grid, GridSourceName(options), err, "the CSV file");
   WarnOfInvalidText(options.Get("head1"), "--head1", err, "the CSV file");
   WarnOfInvalidText(options.Get("head2"), "--head2", err, "the CSV file");
 
-  host::SpreadsheetModelOptions spreadsheetOptions;
+  engine::InProcessOptions spreadsheetOptions;
   spreadsheetOptions.regional = RegionalSettingsNamed(options.Get("locale"));
   // The opened file shows in the spreadsheet; here showing it saves it as a
   // workbook beside the file.
   const bool open = options.Has("open");
   std::string workbookPath;
-  host::SpreadsheetModelFactory spreadsheet(spreadsheetOptions, [&](host::ApplicationModel& app) {
-    if (open) platform::SaveOnShow(workbookPath)(app);
-  });
+  engine::InProcessSpreadsheets spreadsheet(spreadsheetOptions,
+                                            [&](engine::InProcessApplication& app) {
+                                              if (open) platform::SaveOnShow(workbookPath)(app);
+                                            });
   StderrMessageBox messages(err);
   csv::FlexGridToCsvPosting posting(spreadsheet.Factory(), messages);
   if (options.Has("out-dir")) {

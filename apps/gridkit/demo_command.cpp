@@ -66,7 +66,7 @@ int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::os
 
   WorkbookExport request;
   request.regional = RegionalSettingsNamed(options.Get("locale", kSampleLocale));
-  host::FlexGridModel grid =
+  engine::MemoryFlexGrid grid =
       LoadGridJson(options.Get("sample", BundledSample("sales.json", GRIDKIT_SAMPLES_DIR)));
   request.head1 = kHead1;
   request.head2 = kHead2;

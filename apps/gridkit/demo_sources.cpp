@@ -14,14 +14,14 @@ int16_t HorizontalOf(int16_t colAlignment) {
 
 constexpr int32_t kHiddenTwips = 15;
 
-int32_t HeaderRow(const host::FlexGridModel& grid) {
+int32_t HeaderRow(const engine::MemoryFlexGrid& grid) {
   return grid.FixedRows() > 0 ? grid.FixedRows() - 1 : 0;
 }
 
 }  // namespace
 
-std::unique_ptr<host::ListViewModel> SampleAsListView(const host::FlexGridModel& grid) {
-  auto list = std::make_unique<host::ListViewModel>();
+std::unique_ptr<engine::MemoryListView> SampleAsListView(const engine::MemoryFlexGrid& grid) {
+  auto list = std::make_unique<engine::MemoryListView>();
   list->setFont(grid.Font());
   const int32_t header = HeaderRow(grid);
   for (int32_t c = 0; c < grid.Cols(); ++c) {
@@ -29,7 +29,7 @@ std::unique_ptr<host::ListViewModel> SampleAsListView(const host::FlexGridModel&
                     HorizontalOf(grid.ColAlignment(c)));
   }
   for (int32_t r = grid.FixedRows(); r < grid.Rows() && grid.Cols() > 0; ++r) {
-    host::ListItemModel& item = list->AddItem(grid.CellAt(r, 0).text);
+    engine::MemoryListItem& item = list->AddItem(grid.CellAt(r, 0).text);
     item.setBold(grid.CellAt(r, 0).bold);
     // A row the grid shows merged (a group heading) shows its text once, in
     // its first column that is not hidden.
@@ -43,8 +43,8 @@ std::unique_ptr<host::ListViewModel> SampleAsListView(const host::FlexGridModel&
   return list;
 }
 
-SampleDataGrid SampleAsDataGrid(const host::FlexGridModel& grid) {
-  std::vector<host::DataGridColumnInfo> columns;
+SampleDataGrid SampleAsDataGrid(const engine::MemoryFlexGrid& grid) {
+  std::vector<engine::DataGridColumnInfo> columns;
   const int32_t header = HeaderRow(grid);
   for (int32_t c = 0; c < grid.Cols(); ++c) {
     columns.push_back(
@@ -66,7 +66,7 @@ SampleDataGrid SampleAsDataGrid(const host::FlexGridModel& grid) {
     }
   }
   totals.Items.resize(static_cast<size_t>(grid.Cols()));
-  SampleDataGrid sample{host::DataGridModel(std::move(columns), std::move(records), 20), totals};
+  SampleDataGrid sample{engine::MemoryDataGrid(std::move(columns), std::move(records), 20), totals};
   sample.grid.setFont(grid.Font());
   return sample;
 }

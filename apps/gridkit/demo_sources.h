@@ -6,19 +6,19 @@
 
 #include <memory>
 
-#include "gridkit/host/grid/data_grid_model.h"
-#include "gridkit/host/grid/flex_grid_model.h"
-#include "gridkit/host/grid/list_view_model.h"
+#include "gridkit/engine/grid/memory_data_grid.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
+#include "gridkit/engine/grid/memory_list_view.h"
 #include "gridkit/print/report_options.h"
 
 namespace gridkit::cli {
 
-std::unique_ptr<host::ListViewModel> SampleAsListView(const host::FlexGridModel& grid);
+std::unique_ptr<engine::MemoryListView> SampleAsListView(const engine::MemoryFlexGrid& grid);
 
 struct SampleDataGrid {
-  host::DataGridModel grid;
+  engine::MemoryDataGrid grid;
   print::StrTotalArray totals;
 };
-SampleDataGrid SampleAsDataGrid(const host::FlexGridModel& grid);
+SampleDataGrid SampleAsDataGrid(const engine::MemoryFlexGrid& grid);
 
 }  // namespace gridkit::cli

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "event_log.h"
+#include "gridkit/engine/form/form_engine.h"
 #include "gridkit/entry/gorlunde/gorlunde.h"
-#include "gridkit/host/control/headless_form.h"
 #include "gridkit/host/control/property_bag.h"
 #include "gridkit/host/control/property_value.h"
 #include "gridkit/host/control/user_control.h"
@@ -67,9 +67,9 @@ inline void RecordEvents(entry::Gorlunde& control, EventLog& log) {
 // Places the control under siteName, from saved when it is not null, at
 // size where given, with its events recorded from the life cycle on.
 template <class Control>
-host::UserControl& PlaceRecorded(host::HeadlessForm& form, const std::string& siteName,
+host::UserControl& PlaceRecorded(engine::FormEngine& form, const std::string& siteName,
                                  host::PropertyBag* saved,
-                                 const host::HeadlessForm::PlacedSize& size, EventLog& log) {
+                                 const engine::FormEngine::PlacedSize& size, EventLog& log) {
   const auto record = [&log](Control& control) { RecordEvents(control, log); };
   if (saved) return form.template PlaceSaved<Control>(siteName, *saved, record, size);
   return form.template PlaceNew<Control>(siteName, record, size);

@@ -61,7 +61,7 @@ void ExportDataGrid(const CommandOptions& options, Toolkit toolkit, const Workbo
   if (visibleRows < 0 || visibleRows > 32767) {
     throw UsageError("--visible-rows takes 0 to 32767 rows");
   }
-  host::DataGridModel grid =
+  engine::MemoryDataGrid grid =
       options.Has("sqlite")
           ? LoadDataGridSqlite(options.Get("sqlite"), options.Get("query"), visibleRows)
           : LoadDataGridJson(options.Get("datagrid"), options.Has("visible-rows")
@@ -106,7 +106,7 @@ int RunExcelCommand(std::span<const std::string> args, std::ostream& out, std::o
 
   WorkbookExport request;
   request.regional = RegionalSettingsNamed(options.Get("locale"));
-  std::optional<host::FlexGridModel> grid;
+  std::optional<engine::MemoryFlexGrid> grid;
   if (kind == GridKind::Flexible) {
     grid = LoadGridFromSource(options);
     WarnOfInvalidText(*grid, GridSourceName(options), err);

@@ -5,10 +5,10 @@
 #include "cli_errors.h"
 #include "command_line.h"
 #include "grid_source.h"
+#include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/ostravin/cls_ostravin.h"
 #include "gridkit/host/error.h"
-#include "gridkit/host/screen/screen_model.h"
-#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/host/testing/recording_screen.h"
 #include "gridkit/platform/qt/cell_text_measure.h"
 #include "gridkit/platform/qt/gui_session.h"
 #include "gridkit/platform/xlsx/xlsx_save.h"
@@ -28,19 +28,19 @@ int RunFillCommand(std::span<const std::string> args, std::ostream& out, std::os
   }
   if (options.Get("out").empty()) throw UsageError("--out FILE.xlsx is required");
   const Toolkit toolkit = ToolkitChosen(options);
-  host::FlexGridModel grid = LoadGridFromSource(options);
+  engine::MemoryFlexGrid grid = LoadGridFromSource(options);
   WarnOfInvalidText(grid, GridSourceName(options), err);
 
   // The columns are fitted to their texts in real fonts, which need a Qt
   // GUI application (the Qt toolkit brings its own).
   std::optional<platform::GuiSession> fonts;
   if (toolkit == Toolkit::Headless) fonts.emplace();
-  host::SpreadsheetModelOptions spreadsheetOptions;
+  engine::InProcessOptions spreadsheetOptions;
   spreadsheetOptions.regional = RegionalSettingsNamed(options.Get("locale"));
   spreadsheetOptions.measure = platform::CellTextMeasure();
-  host::SpreadsheetModelFactory spreadsheet(spreadsheetOptions,
+  engine::InProcessSpreadsheets spreadsheet(spreadsheetOptions,
                                             platform::SaveOnShow(options.Get("out")));
-  host::ScreenModel screen;
+  host::RecordingScreen screen;
   sheet::ClsOstravin fill(spreadsheet.Factory(), screen);
   try {
     WithLentGrid(toolkit, grid, [&](host::FlexGrid& lent) { fill.UpdateGridToExcel(&lent); });

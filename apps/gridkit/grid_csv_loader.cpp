@@ -12,7 +12,7 @@
 
 namespace gridkit::cli {
 
-host::FlexGridModel LoadGridCsv(const std::string& path, const std::string& encoding) {
+engine::MemoryFlexGrid LoadGridCsv(const std::string& path, const std::string& encoding) {
   std::ifstream file = OpenInputFile(path);
   std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   CheckReadCompleted(file, path);

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "gridkit/host/grid/flex_grid_model.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
 
 namespace gridkit::cli {
 
 // Raises InputError, naming the file, when it cannot be read.
 // encoding: empty for UTF-8, else one that --encoding names (latin1, cp1252,
 // utf-16), converted to UTF-8 first.
-host::FlexGridModel LoadGridCsv(const std::string& path, const std::string& encoding = {});
+engine::MemoryFlexGrid LoadGridCsv(const std::string& path, const std::string& encoding = {});
 
 }  // namespace gridkit::cli

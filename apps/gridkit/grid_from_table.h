@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "gridkit/host/grid/flex_grid_model.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
 
 namespace gridkit::cli {
 
 // Raises InputError, naming source, for a grid of more cells than gridkit reads.
-host::FlexGridModel GridFromTable(std::vector<std::vector<std::string>> records,
-                                  const std::string& source);
+engine::MemoryFlexGrid GridFromTable(std::vector<std::vector<std::string>> records,
+                                     const std::string& source);
 
 }  // namespace gridkit::cli

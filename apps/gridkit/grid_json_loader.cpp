@@ -28,7 +28,7 @@ class GridJsonReader : public JsonChecks {
  public:
   using JsonChecks::JsonChecks;
 
-  host::FlexGridModel Read(const json& doc) const {
+  engine::MemoryFlexGrid Read(const json& doc) const {
     CheckObject(doc, "the grid description");
     CheckKeys(doc, kGridKeys, "the grid description");
 
@@ -64,7 +64,7 @@ class GridJsonReader : public JsonChecks {
            std::to_string(rows) + ")");
     }
 
-    host::FlexGridModel grid = MakeGrid(rows, cols, fixedRows);
+    engine::MemoryFlexGrid grid = MakeGrid(rows, cols, fixedRows);
     if (cells != nullptr) ReadCells(*cells, grid);
     ReadColumnInts(doc, "colWidth", cols, 0, std::numeric_limits<int32_t>::max(),
                    [&](int32_t c, int32_t v) { grid.setColWidth(c, v); });
@@ -78,9 +78,9 @@ class GridJsonReader : public JsonChecks {
     return grid;
   }
 
-  host::FlexGridModel MakeGrid(int32_t rows, int32_t cols, int32_t fixedRows) const {
+  engine::MemoryFlexGrid MakeGrid(int32_t rows, int32_t cols, int32_t fixedRows) const {
     try {
-      return host::FlexGridModel(rows, cols, fixedRows);
+      return engine::MemoryFlexGrid(rows, cols, fixedRows);
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
     }
@@ -88,7 +88,7 @@ class GridJsonReader : public JsonChecks {
          " columns is too large");
   }
 
-  void ReadCells(const json& cells, host::FlexGridModel& grid) const {
+  void ReadCells(const json& cells, engine::MemoryFlexGrid& grid) const {
     for (size_t r = 0; r < cells.size(); ++r) {
       const json& row = cells[r];
       for (size_t c = 0; c < row.size(); ++c) {
@@ -129,7 +129,7 @@ class GridJsonReader : public JsonChecks {
     }
   }
 
-  void ReadCellStyles(const json& styles, host::FlexGridModel& grid) const {
+  void ReadCellStyles(const json& styles, engine::MemoryFlexGrid& grid) const {
     if (!styles.is_array()) Fail("cellStyle must be an array of cell styles");
     for (size_t i = 0; i < styles.size(); ++i) {
       const json& style = styles[i];
@@ -146,7 +146,7 @@ class GridJsonReader : public JsonChecks {
              "), outside the " + std::to_string(grid.Rows()) + " x " + std::to_string(grid.Cols()) +
              " grid");
       }
-      host::FlexCell& cell = grid.CellAt(r, c);
+      engine::FlexCell& cell = grid.CellAt(r, c);
       if (const json* v = Find(style, "bold")) cell.bold = Flag(*v, where + ".bold");
       if (const json* v = Find(style, "italic")) cell.italic = Flag(*v, where + ".italic");
       if (const json* v = Find(style, "foreColor"))
@@ -159,12 +159,12 @@ class GridJsonReader : public JsonChecks {
 
 }  // namespace
 
-host::FlexGridModel LoadGridJson(const std::string& path) {
+engine::MemoryFlexGrid LoadGridJson(const std::string& path) {
   const GridJsonReader reader(path);
   return reader.Read(reader.ParseFile(path));
 }
 
-host::FlexGridModel ReadGridJson(std::string_view text, const std::string& name) {
+engine::MemoryFlexGrid ReadGridJson(std::string_view text, const std::string& name) {
   const GridJsonReader reader(name);
   return reader.Read(reader.Parse(text));
 }

@@ -16,16 +16,16 @@
 #include <string>
 #include <string_view>
 
-#include "gridkit/host/grid/flex_grid_model.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
 
 namespace gridkit::cli {
 
 // Raises InputError, naming the file and the offending key, when the file
 // cannot be read or does not describe a grid.
-host::FlexGridModel LoadGridJson(const std::string& path);
+engine::MemoryFlexGrid LoadGridJson(const std::string& path);
 
 // The same from the text of a grid description; name stands for the file in
 // messages.
-host::FlexGridModel ReadGridJson(std::string_view text, const std::string& name);
+engine::MemoryFlexGrid ReadGridJson(std::string_view text, const std::string& name);
 
 }  // namespace gridkit::cli

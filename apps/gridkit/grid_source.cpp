@@ -7,7 +7,7 @@
 
 namespace gridkit::cli {
 
-host::FlexGridModel LoadGridFromSource(const CommandOptions& options) {
+engine::MemoryFlexGrid LoadGridFromSource(const CommandOptions& options) {
   const int sources = options.Has("grid") + options.Has("csv") + options.Has("sqlite");
   if (sources != 1) throw UsageError("give exactly one of --grid, --csv or --sqlite");
   if (options.Has("sqlite") != options.Has("query")) {

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "command_line.h"
-#include "gridkit/host/grid/flex_grid_model.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
 
 namespace gridkit::cli {
 
 // Raises UsageError unless exactly one source is given (--encoding goes with
 // --csv only), InputError when it cannot be read.
-host::FlexGridModel LoadGridFromSource(const CommandOptions& options);
+engine::MemoryFlexGrid LoadGridFromSource(const CommandOptions& options);
 
 // The source as messages name it: its file, or the query and its database.
 std::string GridSourceName(const CommandOptions& options);

@@ -8,7 +8,7 @@
 
 namespace gridkit::cli {
 
-host::FlexGridModel LoadGridSqlite(const std::string& databasePath, const std::string& sql) {
+engine::MemoryFlexGrid LoadGridSqlite(const std::string& databasePath, const std::string& sql) {
   platform::QueryTable table;
   try {
     // The field names take the first row.

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "gridkit/host/grid/flex_grid_model.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
 
 namespace gridkit::cli {
 
 // Raises InputError, naming the database, when it cannot be opened or the
 // query fails.
-host::FlexGridModel LoadGridSqlite(const std::string& databasePath, const std::string& sql);
+engine::MemoryFlexGrid LoadGridSqlite(const std::string& databasePath, const std::string& sql);
 
 }  // namespace gridkit::cli

@@ -13,7 +13,7 @@ void Warn(const std::string& source, std::ostream& err, std::string_view output)
 
 }  // namespace
 
-void WarnOfInvalidText(const host::FlexGridModel& grid, const std::string& source,
+void WarnOfInvalidText(const engine::MemoryFlexGrid& grid, const std::string& source,
                        std::ostream& err, std::string_view output) {
   for (int32_t r = 0; r < grid.Rows(); ++r) {
     for (int32_t c = 0; c < grid.Cols(); ++c) {
@@ -22,9 +22,9 @@ void WarnOfInvalidText(const host::FlexGridModel& grid, const std::string& sourc
   }
 }
 
-void WarnOfInvalidText(const host::DataGridModel& grid, const std::string& source,
+void WarnOfInvalidText(const engine::MemoryDataGrid& grid, const std::string& source,
                        std::ostream& err, std::string_view output) {
-  for (const host::DataGridColumnInfo& column : grid.ColumnInfos()) {
+  for (const engine::DataGridColumnInfo& column : grid.ColumnInfos()) {
     if (!host::IsValidText(column.caption)) return Warn(source, err, output);
   }
   for (const auto& record : grid.Records()) {

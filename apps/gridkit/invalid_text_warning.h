@@ -7,17 +7,17 @@
 #include <string>
 #include <string_view>
 
-#include "gridkit/host/grid/data_grid_model.h"
-#include "gridkit/host/grid/flex_grid_model.h"
+#include "gridkit/engine/grid/memory_data_grid.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
 #include "gridkit/host/grid/list_view.h"
 
 namespace gridkit::cli {
 
 // Writes the warning once when any text of the grid (or the text) is
 // invalid; output names what shows the replacement.
-void WarnOfInvalidText(const host::FlexGridModel& grid, const std::string& source,
+void WarnOfInvalidText(const engine::MemoryFlexGrid& grid, const std::string& source,
                        std::ostream& err, std::string_view output = "the workbook");
-void WarnOfInvalidText(const host::DataGridModel& grid, const std::string& source,
+void WarnOfInvalidText(const engine::MemoryDataGrid& grid, const std::string& source,
                        std::ostream& err, std::string_view output = "the workbook");
 void WarnOfInvalidText(host::ListView& list, const std::string& source, std::ostream& err,
                        std::string_view output = "the workbook");

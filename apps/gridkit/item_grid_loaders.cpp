@@ -32,11 +32,11 @@ class ItemGridReader : public JsonChecks {
  public:
   using JsonChecks::JsonChecks;
 
-  host::DataGridModel ReadDataGrid(const json& doc,
-                                   std::optional<int32_t> windowRows = std::nullopt) const {
+  engine::MemoryDataGrid ReadDataGrid(const json& doc,
+                                      std::optional<int32_t> windowRows = std::nullopt) const {
     CheckObject(doc, "the data grid description");
     CheckKeys(doc, kDataGridKeys, "the data grid description");
-    std::vector<host::DataGridColumnInfo> columns;
+    std::vector<engine::DataGridColumnInfo> columns;
     if (const json* list = Find(doc, "columns")) {
       CheckArray(*list, "columns", "column objects");
       CheckGridCols(static_cast<int64_t>(list->size()), Name());
@@ -45,7 +45,7 @@ class ItemGridReader : public JsonChecks {
         const std::string where = Indexed("columns", c);
         CheckObject(column, where);
         CheckKeys(column, kDataColumnKeys, where);
-        host::DataGridColumnInfo info{"", kDefaultWidth, 0};
+        engine::DataGridColumnInfo info{"", kDefaultWidth, 0};
         if (const json* v = Find(column, "caption")) info.caption = Text(*v, where + ".caption");
         if (const json* v = Find(column, "width")) info.width = NonNegative(*v, where + ".width");
         if (const json* v = Find(column, "alignment")) {
@@ -81,8 +81,8 @@ class ItemGridReader : public JsonChecks {
     if (const json* v = Find(doc, "visibleRows")) {
       visibleRows = Integer(*v, "visibleRows", 0, std::numeric_limits<int16_t>::max());
     }
-    host::DataGridModel grid(std::move(columns), std::move(records),
-                             windowRows.value_or(visibleRows));
+    engine::MemoryDataGrid grid(std::move(columns), std::move(records),
+                                windowRows.value_or(visibleRows));
     if (const json* v = Find(doc, "columnHeaders")) {
       grid.setColumnHeaders(Flag(*v, "columnHeaders"));
     }
@@ -93,10 +93,10 @@ class ItemGridReader : public JsonChecks {
     return grid;
   }
 
-  std::unique_ptr<host::ListViewModel> ReadListView(const json& doc) const {
+  std::unique_ptr<engine::MemoryListView> ReadListView(const json& doc) const {
     CheckObject(doc, "the list view description");
     CheckKeys(doc, kListViewKeys, "the list view description");
-    auto list = std::make_unique<host::ListViewModel>();
+    auto list = std::make_unique<engine::MemoryListView>();
     list->setFont(kDefaultFont);
     if (const json* v = Find(doc, "font")) list->setFont(Font(*v, kDefaultFont));
     size_t columns = 0;
@@ -132,10 +132,10 @@ class ItemGridReader : public JsonChecks {
 
  private:
   void ReadItem(const json& item, const std::string& where, size_t columns,
-                host::ListViewModel& list) const {
+                engine::MemoryListView& list) const {
     CheckObject(item, where);
     CheckKeys(item, kListItemKeys, where);
-    host::ListItemModel& made = list.AddItem("");
+    engine::MemoryListItem& made = list.AddItem("");
     if (const json* v = Find(item, "text")) made.setText(Text(*v, where + ".text"));
     if (const json* v = Find(item, "bold")) made.setBold(Flag(*v, where + ".bold"));
     if (const json* v = Find(item, "foreColor")) made.setForeColor(Color(*v, where + ".foreColor"));
@@ -160,7 +160,7 @@ class ItemGridReader : public JsonChecks {
         const auto index = static_cast<int32_t>(k) + 1;
         while (made.SubItemCount() < index)
           made.AddSubItem("");
-        host::ListSubItemModel& subItem = made.SubItemAt(index);
+        engine::MemoryListSubItem& subItem = made.SubItemAt(index);
         if (const json* v = Find(style, "bold")) subItem.bold = Flag(*v, at + ".bold");
         if (const json* v = Find(style, "foreColor")) {
           subItem.foreColor = Color(*v, at + ".foreColor");
@@ -187,50 +187,51 @@ platform::QueryTable Query(const std::string& databasePath, const std::string& s
 
 }  // namespace
 
-host::DataGridModel ReadDataGridJson(std::string_view text, const std::string& name) {
+engine::MemoryDataGrid ReadDataGridJson(std::string_view text, const std::string& name) {
   const ItemGridReader reader(name);
   return reader.ReadDataGrid(reader.Parse(text));
 }
 
-host::DataGridModel LoadDataGridJson(const std::string& path, std::optional<int32_t> visibleRows) {
+engine::MemoryDataGrid LoadDataGridJson(const std::string& path,
+                                        std::optional<int32_t> visibleRows) {
   const ItemGridReader reader(path);
   return reader.ReadDataGrid(reader.ParseFile(path), visibleRows);
 }
 
-std::unique_ptr<host::ListViewModel> ReadListViewJson(std::string_view text,
-                                                      const std::string& name) {
+std::unique_ptr<engine::MemoryListView> ReadListViewJson(std::string_view text,
+                                                         const std::string& name) {
   const ItemGridReader reader(name);
   return reader.ReadListView(reader.Parse(text));
 }
 
-std::unique_ptr<host::ListViewModel> LoadListViewJson(const std::string& path) {
+std::unique_ptr<engine::MemoryListView> LoadListViewJson(const std::string& path) {
   const ItemGridReader reader(path);
   return reader.ReadListView(reader.ParseFile(path));
 }
 
-host::DataGridModel LoadDataGridSqlite(const std::string& databasePath, const std::string& sql,
-                                       int32_t visibleRows) {
+engine::MemoryDataGrid LoadDataGridSqlite(const std::string& databasePath, const std::string& sql,
+                                          int32_t visibleRows) {
   platform::QueryTable table = Query(databasePath, sql);
   CheckGridCols(static_cast<int64_t>(table.fieldNames.size()), databasePath);
-  std::vector<host::DataGridColumnInfo> columns;
+  std::vector<engine::DataGridColumnInfo> columns;
   for (std::string& name : table.fieldNames)
     columns.push_back({std::move(name), kDefaultWidth, 0});
-  host::DataGridModel grid(std::move(columns), std::move(table.rows), visibleRows);
+  engine::MemoryDataGrid grid(std::move(columns), std::move(table.rows), visibleRows);
   grid.setFont(kDefaultFont);
   return grid;
 }
 
-std::unique_ptr<host::ListViewModel> LoadListViewSqlite(const std::string& databasePath,
-                                                        const std::string& sql) {
+std::unique_ptr<engine::MemoryListView> LoadListViewSqlite(const std::string& databasePath,
+                                                           const std::string& sql) {
   platform::QueryTable table = Query(databasePath, sql);
   CheckGridCols(static_cast<int64_t>(table.fieldNames.size()), databasePath);
-  auto list = std::make_unique<host::ListViewModel>();
+  auto list = std::make_unique<engine::MemoryListView>();
   list->setFont(kDefaultFont);
   for (std::string& name : table.fieldNames)
     list->AddColumn(std::move(name), kDefaultWidth, 0);
   for (std::vector<std::string>& row : table.rows) {
     if (row.empty()) continue;
-    host::ListItemModel& item = list->AddItem(std::move(row[0]));
+    engine::MemoryListItem& item = list->AddItem(std::move(row[0]));
     for (size_t k = 1; k < row.size(); ++k)
       item.AddSubItem(std::move(row[k]));
   }

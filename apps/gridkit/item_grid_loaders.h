@@ -27,26 +27,26 @@
 #include <string>
 #include <string_view>
 
-#include "gridkit/host/grid/data_grid_model.h"
-#include "gridkit/host/grid/list_view_model.h"
+#include "gridkit/engine/grid/memory_data_grid.h"
+#include "gridkit/engine/grid/memory_list_view.h"
 
 namespace gridkit::cli {
 
 inline constexpr int32_t kDefaultVisibleRows = 20;
 
 // Raise InputError naming the file and the offending key.
-host::DataGridModel ReadDataGridJson(std::string_view text, const std::string& name);
+engine::MemoryDataGrid ReadDataGridJson(std::string_view text, const std::string& name);
 // visibleRows, when given, replaces the file's "visibleRows".
-host::DataGridModel LoadDataGridJson(const std::string& path,
-                                     std::optional<int32_t> visibleRows = std::nullopt);
-std::unique_ptr<host::ListViewModel> ReadListViewJson(std::string_view text,
-                                                      const std::string& name);
-std::unique_ptr<host::ListViewModel> LoadListViewJson(const std::string& path);
+engine::MemoryDataGrid LoadDataGridJson(const std::string& path,
+                                        std::optional<int32_t> visibleRows = std::nullopt);
+std::unique_ptr<engine::MemoryListView> ReadListViewJson(std::string_view text,
+                                                         const std::string& name);
+std::unique_ptr<engine::MemoryListView> LoadListViewJson(const std::string& path);
 
 // Raise InputError naming the database when it cannot be queried.
-host::DataGridModel LoadDataGridSqlite(const std::string& databasePath, const std::string& sql,
-                                       int32_t visibleRows);
-std::unique_ptr<host::ListViewModel> LoadListViewSqlite(const std::string& databasePath,
-                                                        const std::string& sql);
+engine::MemoryDataGrid LoadDataGridSqlite(const std::string& databasePath, const std::string& sql,
+                                          int32_t visibleRows);
+std::unique_ptr<engine::MemoryListView> LoadListViewSqlite(const std::string& databasePath,
+                                                           const std::string& sql);
 
 }  // namespace gridkit::cli

@@ -30,7 +30,7 @@ void SaveBagFile(const host::PropertyBag& bag, const std::string& path) {
 
 // Each call's arguments after it (the method may write into them) and its
 // result; a call that fails is recorded with a null result.
-nlohmann::ordered_json RunCalls(host::HeadlessForm& form, const KeysJob& job, RunErrors& errors) {
+nlohmann::ordered_json RunCalls(engine::FormEngine& form, const KeysJob& job, RunErrors& errors) {
   nlohmann::ordered_json calls = nlohmann::ordered_json::array();
   for (const std::string& call : job.calls) {
     const auto [name, arg] = NameAndValue(call);
@@ -50,7 +50,7 @@ nlohmann::ordered_json RunCalls(host::HeadlessForm& form, const KeysJob& job, Ru
   return calls;
 }
 
-nlohmann::ordered_json ReadAsked(host::HeadlessForm& form, const KeysJob& job, RunErrors& errors) {
+nlohmann::ordered_json ReadAsked(engine::FormEngine& form, const KeysJob& job, RunErrors& errors) {
   nlohmann::ordered_json properties = nlohmann::ordered_json::object();
   for (const std::string& name : job.gets) {
     try {
@@ -65,7 +65,7 @@ nlohmann::ordered_json ReadAsked(host::HeadlessForm& form, const KeysJob& job, R
 
 }  // namespace
 
-void ApplySettings(host::HeadlessForm& form, const KeysJob& job, RunErrors& errors) {
+void ApplySettings(engine::FormEngine& form, const KeysJob& job, RunErrors& errors) {
   for (const std::string& setting : job.settings) {
     const auto [name, value] = NameAndValue(setting);
     try {
@@ -76,7 +76,7 @@ void ApplySettings(host::HeadlessForm& form, const KeysJob& job, RunErrors& erro
   }
 }
 
-nlohmann::ordered_json FinishJob(const KeysJob& job, host::HeadlessForm& form, const EventLog& log,
+nlohmann::ordered_json FinishJob(const KeysJob& job, engine::FormEngine& form, const EventLog& log,
                                  RunErrors& errors, const Finish& finish) {
   nlohmann::ordered_json calls = RunCalls(form, job, errors);
   nlohmann::ordered_json properties = ReadAsked(form, job, errors);
@@ -95,7 +95,7 @@ nlohmann::ordered_json FinishJob(const KeysJob& job, host::HeadlessForm& form, c
 }
 
 nlohmann::ordered_json PlayOnHeadlessForm(const KeysJob& job, EventLog& log, RunErrors& errors) {
-  host::HeadlessForm form(errors);
+  engine::FormEngine form(errors);
   // --design: the form is being designed, as in the host's form designer.
   form.setUserMode(!job.design);
   if (job.clipboard) form.Clipboard().SetText(*job.clipboard);

@@ -13,7 +13,7 @@
 
 #include "control_catalogue.h"
 #include "event_log.h"
-#include "gridkit/host/control/headless_form.h"
+#include "gridkit/engine/form/form_engine.h"
 #include "gridkit/host/control/property_bag.h"
 #include "key_script.h"
 #include "run_errors.h"
@@ -31,7 +31,7 @@ struct KeysJob {
   std::string loadPath;
   bool design = false;
   std::optional<std::string> clipboard;
-  host::HeadlessForm::PlacedSize size;
+  engine::FormEngine::PlacedSize size;
   std::vector<std::string> settings;  // NAME=VALUE, in order
   std::vector<std::string> calls;     // NAME[=ARG], in order, after the keys
   std::vector<std::string> gets;      // NAME
@@ -42,7 +42,7 @@ struct KeysJob {
 
 // The control's properties from --set NAME=VALUE, in order, each as a text.
 // A set that fails is recorded and the next one runs.
-void ApplySettings(host::HeadlessForm& form, const KeysJob& job, RunErrors& errors);
+void ApplySettings(engine::FormEngine& form, const KeysJob& job, RunErrors& errors);
 
 // How a toolkit finishes a job once the keys are played: it brings what it
 // shows up to date with the models, and saves the control with its place.
@@ -54,7 +54,7 @@ struct Finish {
 // The calls and gets, the save, and the report: text, caret, value, focus,
 // the control and its constituents, the properties asked, the calls, the
 // events and the errors, in the order of the command's documentation.
-nlohmann::ordered_json FinishJob(const KeysJob& job, host::HeadlessForm& form, const EventLog& log,
+nlohmann::ordered_json FinishJob(const KeysJob& job, engine::FormEngine& form, const EventLog& log,
                                  RunErrors& errors, const Finish& finish);
 
 // Plays the job on a headless form.

@@ -22,7 +22,7 @@ constexpr int kActivationMilliseconds = 5000;
 
 // The line edit must show the box's text and caret.
 void CheckShown(const qt::ControlHostWidget& widget) {
-  for (host::TextBoxModel* box : widget.Site().TextBoxes()) {
+  for (engine::FormTextBox* box : widget.Site().TextBoxes()) {
     const qt::BoxView* view = widget.ViewOf(*box);
     const QString text = qt::ToQString(box->Text());
     const bool sameText = view && view->text() == text;

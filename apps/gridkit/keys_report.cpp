@@ -10,12 +10,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const host::TextBoxModel* MainBox(const CatalogueEntry& entry, const host::HeadlessForm& form,
-                                  const host::HeadlessSite& site) {
-  const host::TextBoxModel* first = nullptr;
+const engine::FormTextBox* MainBox(const CatalogueEntry& entry, const engine::FormEngine& form,
+                                   const engine::FormSite& site) {
+  const engine::FormTextBox* first = nullptr;
   for (std::string_view name : entry.mainBoxes) {
     if (name.empty()) continue;
-    const host::TextBoxModel* box = site.TextBoxNamed(name);
+    const engine::FormTextBox* box = site.TextBoxNamed(name);
     if (box && box == form.Focused()) return box;
     if (!first) first = box;
   }
@@ -23,14 +23,14 @@ const host::TextBoxModel* MainBox(const CatalogueEntry& entry, const host::Headl
 }
 
 // The focused control or constituent; null when the focus is elsewhere.
-Json FocusName(const host::HeadlessForm& form, const host::HeadlessSite& site) {
-  if (const host::TextBoxModel* box = form.Focused()) {
+Json FocusName(const engine::FormEngine& form, const engine::FormSite& site) {
+  if (const engine::FormTextBox* box = form.Focused()) {
     if (box == form.TextBoxNamed(kNextBox)) return kNextBox;
-    for (const host::HeadlessSite::Constituent& c : site.Constituents()) {
+    for (const engine::FormSite::Constituent& c : site.Constituents()) {
       if (c.box == box) return c.name;
     }
   }
-  if (const host::HeadlessSite* surface = form.FocusedSurface()) return surface->Name();
+  if (const engine::FormSite* surface = form.FocusedSurface()) return surface->Name();
   return nullptr;
 }
 
@@ -44,7 +44,7 @@ void AddFont(Json& json, const host::StdFont& font) {
   json["FontSize"] = font.Size;
 }
 
-Json BoxJson(const std::string& name, const host::TextBoxModel& box) {
+Json BoxJson(const std::string& name, const engine::FormTextBox& box) {
   Json json = {{"name", name},
                {"kind", "TextBox"},
                {"Text", box.Text()},
@@ -59,7 +59,7 @@ Json BoxJson(const std::string& name, const host::TextBoxModel& box) {
   return json;
 }
 
-Json LabelJson(const std::string& name, const host::LabelModel& label) {
+Json LabelJson(const std::string& name, const engine::FormLabel& label) {
   Json json = {{"name", name}, {"kind", "Label"}, {"Caption", label.Caption()}};
   json.update(Place(label.Left(), label.Top(), label.Width(), label.Height()));
   json["Alignment"] = label.Alignment();
@@ -69,7 +69,7 @@ Json LabelJson(const std::string& name, const host::LabelModel& label) {
   return json;
 }
 
-Json ShapeJson(const std::string& name, const host::ShapeModel& shape) {
+Json ShapeJson(const std::string& name, const engine::FormShape& shape) {
   return {{"name", name},
           {"kind", "Shape"},
           {"Width", shape.Width()},
@@ -78,9 +78,9 @@ Json ShapeJson(const std::string& name, const host::ShapeModel& shape) {
           {"FillColor", shape.FillColor()}};
 }
 
-Json ConstituentsJson(const host::HeadlessSite& site) {
+Json ConstituentsJson(const engine::FormSite& site) {
   Json list = Json::array();
-  for (const host::HeadlessSite::Constituent& c : site.Constituents()) {
+  for (const engine::FormSite::Constituent& c : site.Constituents()) {
     if (c.box) list.push_back(BoxJson(c.name, *c.box));
     if (c.label) list.push_back(LabelJson(c.name, *c.label));
     if (c.shape) list.push_back(ShapeJson(c.name, *c.shape));
@@ -90,12 +90,12 @@ Json ConstituentsJson(const host::HeadlessSite& site) {
 
 }  // namespace
 
-Json KeysReport(const CatalogueEntry& entry, host::HeadlessForm& form, const std::string& siteName,
+Json KeysReport(const CatalogueEntry& entry, engine::FormEngine& form, const std::string& siteName,
                 KeysResults results, const EventLog& log, const RunErrors& errors) {
-  const host::HeadlessSite& site = *form.SiteNamed(siteName);
+  const engine::FormSite& site = *form.SiteNamed(siteName);
   const host::UserControl& control = *site.Control();
   Json report = Json::object();
-  const host::TextBoxModel* main = MainBox(entry, form, site);
+  const engine::FormTextBox* main = MainBox(entry, form, site);
   report["Text"] = main ? main->Text() : "";
   report["SelStart"] = main ? main->SelStart() : 0;
   report["SelLength"] = main ? main->SelLength() : 0;

@@ -8,7 +8,7 @@
 
 #include "control_catalogue.h"
 #include "event_log.h"
-#include "gridkit/host/control/headless_form.h"
+#include "gridkit/engine/form/form_engine.h"
 #include "run_errors.h"
 
 namespace gridkit::cli {
@@ -21,7 +21,7 @@ struct KeysResults {
 
 // Text, SelStart and SelLength of the main box, Value (when the control has
 // one), focus, control, constituents, properties, calls, events, errors.
-nlohmann::ordered_json KeysReport(const CatalogueEntry& entry, host::HeadlessForm& form,
+nlohmann::ordered_json KeysReport(const CatalogueEntry& entry, engine::FormEngine& form,
                                   const std::string& siteName, KeysResults results,
                                   const EventLog& log, const RunErrors& errors);
 

@@ -10,7 +10,7 @@
 
 namespace gridkit::cli {
 
-void WithLentGrid(Toolkit toolkit, host::FlexGridModel& grid,
+void WithLentGrid(Toolkit toolkit, engine::MemoryFlexGrid& grid,
                   const std::function<void(host::FlexGrid&)>& job) {
   if (toolkit == Toolkit::Headless) {
     job(grid);
@@ -22,7 +22,7 @@ void WithLentGrid(Toolkit toolkit, host::FlexGridModel& grid,
   job(*lent);
 }
 
-void WithLentDataGrid(Toolkit toolkit, host::DataGridModel& grid,
+void WithLentDataGrid(Toolkit toolkit, engine::MemoryDataGrid& grid,
                       const std::function<void(host::DataGrid&)>& job) {
   if (toolkit == Toolkit::Headless) {
     job(grid);
@@ -34,7 +34,7 @@ void WithLentDataGrid(Toolkit toolkit, host::DataGridModel& grid,
   job(*lent);
 }
 
-void WithLentListView(Toolkit toolkit, host::ListViewModel& list,
+void WithLentListView(Toolkit toolkit, engine::MemoryListView& list,
                       const std::function<void(host::ListView&)>& job) {
   if (toolkit == Toolkit::Headless) {
     job(list);

@@ -5,18 +5,18 @@
 
 #include <functional>
 
-#include "gridkit/host/grid/data_grid_model.h"
-#include "gridkit/host/grid/flex_grid_model.h"
-#include "gridkit/host/grid/list_view_model.h"
+#include "gridkit/engine/grid/memory_data_grid.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
+#include "gridkit/engine/grid/memory_list_view.h"
 #include "toolkit_choice.h"
 
 namespace gridkit::cli {
 
-void WithLentGrid(Toolkit toolkit, host::FlexGridModel& grid,
+void WithLentGrid(Toolkit toolkit, engine::MemoryFlexGrid& grid,
                   const std::function<void(host::FlexGrid&)>& job);
-void WithLentDataGrid(Toolkit toolkit, host::DataGridModel& grid,
+void WithLentDataGrid(Toolkit toolkit, engine::MemoryDataGrid& grid,
                       const std::function<void(host::DataGrid&)>& job);
-void WithLentListView(Toolkit toolkit, host::ListViewModel& list,
+void WithLentListView(Toolkit toolkit, engine::MemoryListView& list,
                       const std::function<void(host::ListView&)>& job);
 
 }  // namespace gridkit::cli

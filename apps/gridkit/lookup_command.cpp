@@ -9,8 +9,8 @@
 #include "cli_errors.h"
 #include "command_line.h"
 #include "gridkit/host/error.h"
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/window/headless_window.h"
+#include "gridkit/host/testing/headless_window.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/lookup/class1.h"
 #include "gridkit/platform/qt/sql_record_set.h"
 #include "gridkit/platform/qtwidgets/qt_window_toolkit.h"
@@ -98,7 +98,7 @@ std::unique_ptr<qt::SqlRecordSet> OpenRecordSet(const CommandOptions& options) {
 Json CallReport(const std::optional<std::string>& result, const host::Error* error,
                 lookup::Lookup& lookup, const std::vector<host::ShownMessage>& shown,
                 size_t firstMessage) {
-  auto& window = dynamic_cast<host::WindowModel&>(lookup.Dialog().Window());
+  auto& window = dynamic_cast<engine::DialogEngine&>(lookup.Dialog().Window());
   const host::WindowSnapshot snapshot =
       window.Loaded() ? window.Snapshot() : window.LastUnloaded().value_or(window.Snapshot());
   Json report;
@@ -166,7 +166,7 @@ int RunLookupCommand(std::span<const std::string> args, std::ostream& out, std::
   records->setCountUnknown(options.Has("count-unknown"));
 
   // The boxes are recorded for the report, and answered with their first button.
-  host::MessageBoxModel messages;
+  host::ScriptedMessageBox messages;
   std::optional<qt::WidgetSession> session;
   std::unique_ptr<host::WindowToolkit> toolkit;
   if (chosen == Toolkit::Qt) {

@@ -145,14 +145,14 @@ int RunPrintCommand(std::span<const std::string> args, AnswerInput input, std::o
       break;
     }
     case ReportSourceKind::Data: {
-      host::DataGridModel grid = LoadDataGridJson(options.Get("datagrid"));
+      engine::MemoryDataGrid grid = LoadDataGridJson(options.Get("datagrid"));
       WithLentDataGrid(toolkit, grid, [&](host::DataGrid& lent) {
         result = PrintDataReport(lent, request, questions);
       });
       break;
     }
     case ReportSourceKind::Flexible: {
-      host::FlexGridModel grid = LoadGridFromSource(options);
+      engine::MemoryFlexGrid grid = LoadGridFromSource(options);
       WithLentGrid(toolkit, grid, [&](host::FlexGrid& lent) {
         result = PrintGridReport(lent, request, questions);
       });

@@ -6,7 +6,7 @@
 #include "gridkit/brisolet/caldrino.h"
 #include "gridkit/caldrino/caldrino.h"
 #include "gridkit/dunmoret/brisolet.h"
-#include "gridkit/host/printer/host_form_model.h"
+#include "gridkit/host/testing/fixed_width_host_form.h"
 #include "gridkit/platform/qt/gui_session.h"
 #include "gridkit/platform/qt/qt_printers.h"
 #include "gridkit/platform/qt/system_clock.h"
@@ -68,7 +68,7 @@ std::string RunReport(ReportPrint& request, host::MessageBox& messages, host::Fl
   const platform::GuiSession session;
   platform::QtPrinters printers;
   ChoosePrinter(request, printers);
-  host::HostFormModel form(request.hostWWidth);
+  host::FixedWidthHostForm form(request.hostWWidth);
   const platform::SystemClock clock;
   const auto run = [&](auto&& job) {
     job.setActFrm(&form);

@@ -12,7 +12,7 @@ namespace gridkit::cli {
 template <class Control>
 qt::ControlHostWidget& PlaceRecordedWidget(QWidget* parent, const std::string& siteName,
                                            host::PropertyBag* saved,
-                                           const host::HeadlessForm::PlacedSize& size,
+                                           const engine::FormEngine::PlacedSize& size,
                                            EventLog& log) {
   const auto record = [&log](Control& control) { RecordEvents(control, log); };
   if (saved) return *new qt::ControlWidget<Control>(parent, *saved, siteName, record, size);

@@ -1,15 +1,15 @@
 #include "workbook_export.h"
 
-#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/platform/xlsx/xlsx_save.h"
 
 namespace gridkit::cli {
 
 void ExportToWorkbook(const WorkbookExport& request, StderrMessageBox& messages,
                       const std::function<void(sheet::ExcelPosting&)>& job) {
-  host::SpreadsheetModelOptions options;
+  engine::InProcessOptions options;
   options.regional = request.regional;
-  host::SpreadsheetModelFactory spreadsheet(options, platform::SaveOnShow(request.outPath));
+  engine::InProcessSpreadsheets spreadsheet(options, platform::SaveOnShow(request.outPath));
   sheet::ExcelPosting posting(spreadsheet.Factory(), messages, request.regional);
   job(posting);
 }

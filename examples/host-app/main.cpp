@@ -5,11 +5,11 @@
 //   host-app OUT_DIR    writes OUT_DIR/sales.xlsx and OUT_DIR/sales.pdf
 
 #include <gridkit/brisolet/caldrino.h>
+#include <gridkit/engine/grid/memory_flex_grid.h>
+#include <gridkit/engine/spreadsheet/in_process_spreadsheets.h>
 #include <gridkit/export/excel_posting.h>
-#include <gridkit/host/grid/flex_grid_model.h>
 #include <gridkit/host/message/message_box.h>
-#include <gridkit/host/printer/host_form_model.h>
-#include <gridkit/host/spreadsheet/model/spreadsheet_model_factory.h>
+#include <gridkit/host/testing/fixed_width_host_form.h>
 #include <gridkit/platform/qt/gui_session.h>
 #include <gridkit/platform/qt/qt_printers.h>
 #include <gridkit/platform/qt/system_clock.h>
@@ -33,12 +33,12 @@ class ConsoleBoxes : public gridkit::host::MessageBox {
   int shown = 0;
 };
 
-gridkit::host::FlexGridModel SalesGrid() {
+gridkit::engine::MemoryFlexGrid SalesGrid() {
   const char* rows[][3] = {{"Region", "Units", "Revenue"},
                            {"North", "1500", "1,234.50"},
                            {"South", "320", "99.95"},
                            {"Total", "1820", "1,334.45"}};
-  gridkit::host::FlexGridModel grid(4, 3, 1);
+  gridkit::engine::MemoryFlexGrid grid(4, 3, 1);
   for (int r = 0; r < 4; ++r) {
     for (int c = 0; c < 3; ++c)
       grid.setTextMatrix(r, c, rows[r][c]);
@@ -56,10 +56,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  gridkit::host::FlexGridModel grid = SalesGrid();
+  gridkit::engine::MemoryFlexGrid grid = SalesGrid();
   ConsoleBoxes boxes;
 
-  gridkit::host::SpreadsheetModelFactory spreadsheet(
+  gridkit::engine::InProcessSpreadsheets spreadsheet(
       {}, gridkit::platform::SaveOnShow(dir + "/sales.xlsx"));
   gridkit::sheet::ExcelPosting posting(spreadsheet.Factory(), boxes);
   posting.setArgFG(&grid);
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   gridkit::platform::QtPrinters printers;
   printers.SetPdfOutput(dir + "/sales.pdf");
   gridkit::platform::SystemClock clock;
-  gridkit::host::HostFormModel form;
+  gridkit::host::FixedWidthHostForm form;
   gridkit::print::Caldrino caldrino(printers, boxes, clock);
   caldrino.setFgrid(&grid);
   caldrino.setActFrm(&form);

@@ -23,7 +23,7 @@ class FontMetricsCache {
     device_.setDotsPerMeterY(kDotsPerMetreAt96Dpi);
   }
 
-  double Width(std::string_view text, const host::CellStyle& style) {
+  double Width(std::string_view text, const engine::CellStyle& style) {
     RequireGuiSession();
     using Key = std::tuple<std::string, double, bool, bool>;
     Key key{style.fontName, style.fontSize, style.bold, style.italic};
@@ -46,9 +46,9 @@ class FontMetricsCache {
 
 }  // namespace
 
-host::TextMeasure CellTextMeasure() {
+engine::TextMeasure CellTextMeasure() {
   auto cache = std::make_shared<FontMetricsCache>();
-  return [cache](std::string_view text, const host::CellStyle& style) {
+  return [cache](std::string_view text, const engine::CellStyle& style) {
     return cache->Width(text, style);
   };
 }

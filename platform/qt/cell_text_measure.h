@@ -4,11 +4,11 @@
 // the default font of a workbook, resolves to its metric-compatible Carlito.
 // It needs a Qt GUI session while it measures.
 
-#include "gridkit/host/spreadsheet/model/text_measure.h"
+#include "gridkit/engine/spreadsheet/text_measure.h"
 #include "gridkit/platform_qt_export.h"
 
 namespace gridkit::platform {
 
-GRIDKIT_PLATFORM_QT_EXPORT host::TextMeasure CellTextMeasure();
+GRIDKIT_PLATFORM_QT_EXPORT engine::TextMeasure CellTextMeasure();
 
 }  // namespace gridkit::platform

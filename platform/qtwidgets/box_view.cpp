@@ -10,7 +10,7 @@
 
 namespace gridkit::qt {
 
-BoxView::BoxView(PersonInput& input, QObject* owner, host::TextBoxModel& box, bool placed,
+BoxView::BoxView(PersonInput& input, QObject* owner, engine::FormTextBox& box, bool placed,
                  QWidget* parent)
     : QLineEdit(parent), input_(&input), owner_(owner), box_(&box), placed_(placed) {
   setContextMenuPolicy(Qt::NoContextMenu);
@@ -21,7 +21,7 @@ BoxView::BoxView(PersonInput& input, QObject* owner, host::TextBoxModel& box, bo
 }
 
 void BoxView::Follow() {
-  const host::TextBoxModel& box = *box_;
+  const engine::FormTextBox& box = *box_;
   const QString text = ToQString(box.Text());
   if (QLineEdit::text() != text) setText(text);
   setEchoMode(box.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);

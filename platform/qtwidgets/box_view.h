@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include "gridkit/host/control/text_box_model.h"
+#include "gridkit/engine/form/form_text_box.h"
 #include "gridkit/platform/qtwidgets/person_input.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
@@ -19,10 +19,10 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT BoxView : public QLineEdit {
   // The person's input goes to input, while owner (the QObject that is or
   // holds it) lives. placed: the box's Left, Top, Width and Height place the
   // view within its parent (a constituent); otherwise the host's layout does.
-  BoxView(PersonInput& input, QObject* owner, host::TextBoxModel& box, bool placed,
+  BoxView(PersonInput& input, QObject* owner, engine::FormTextBox& box, bool placed,
           QWidget* parent);
 
-  host::TextBoxModel& Box() const { return *box_; }
+  engine::FormTextBox& Box() const { return *box_; }
   // Shows the model.
   void Follow();
   // Moves the focus along the window's focus chain, as Tab does.
@@ -39,7 +39,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT BoxView : public QLineEdit {
  private:
   PersonInput* input_;
   QPointer<QObject> owner_;
-  host::TextBoxModel* box_;
+  engine::FormTextBox* box_;
   bool placed_;
 };
 

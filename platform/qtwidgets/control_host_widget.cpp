@@ -46,22 +46,22 @@ void ControlHostWidget::FormGone() {
 void ControlHostWidget::Placed() {
   site_ = form_->Engine().SiteNamed(name_);
   control_ = site_->Control();
-  for (host::TextBoxModel* box : site_->TextBoxes())
+  for (engine::FormTextBox* box : site_->TextBoxes())
     boxes_.push_back(new BoxView(*form_, form_, *box, true, this));
-  for (host::LabelModel* label : site_->Labels())
+  for (engine::FormLabel* label : site_->Labels())
     labels_.push_back(new LabelView(*label, this));
-  for (host::ShapeModel* shape : site_->Shapes())
+  for (engine::FormShape* shape : site_->Shapes())
     shapes_.push_back(new ShapeView(*shape, this));
   auto watch = [this](host::ChangeNotice& notice) {
     watching_.push_back(notice.Subscribe([form = form_] {
       if (form) form->SyncSoon();
     }));
   };
-  for (host::TextBoxModel* box : site_->TextBoxes())
+  for (engine::FormTextBox* box : site_->TextBoxes())
     watch(box->changed);
-  for (host::LabelModel* label : site_->Labels())
+  for (engine::FormLabel* label : site_->Labels())
     watch(label->changed);
-  for (host::ShapeModel* shape : site_->Shapes())
+  for (engine::FormShape* shape : site_->Shapes())
     watch(shape->changed);
   watch(site_->SurfaceModel().changed);
   // A control without boxes takes the focus on its surface.
@@ -97,7 +97,7 @@ void ControlHostWidget::Follow() {
   following_ = false;
 }
 
-BoxView* ControlHostWidget::ViewOf(const host::TextBoxModel& box) const {
+BoxView* ControlHostWidget::ViewOf(const engine::FormTextBox& box) const {
   for (BoxView* view : boxes_) {
     if (&view->Box() == &box) return view;
   }

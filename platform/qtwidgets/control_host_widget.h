@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gridkit/host/control/headless_site.h"
+#include "gridkit/engine/form/form_site.h"
 #include "gridkit/host/control/property_bag.h"
 #include "gridkit/host/control/user_control.h"
 #include "gridkit/platform/qtwidgets/qt_form.h"
@@ -28,7 +28,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ControlHostWidget : public QWidget {
 
   // The control's name on the form.
   const std::string& Name() const { return name_; }
-  host::HeadlessSite& Site() const { return *site_; }
+  engine::FormSite& Site() const { return *site_; }
   host::UserControl& Control() const { return *control_; }
   // Null once the form is gone.
   QtForm* Form() const { return form_; }
@@ -40,7 +40,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ControlHostWidget : public QWidget {
 
   // Shows the surface and the constituents as their models are.
   void Follow();
-  BoxView* ViewOf(const host::TextBoxModel& box) const;
+  BoxView* ViewOf(const engine::FormTextBox& box) const;
   void FocusAlongChain(bool backwards) { focusNextPrevChild(!backwards); }
   // The person clicks into the control: its first box that takes the focus,
   // else its surface.
@@ -66,7 +66,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ControlHostWidget : public QWidget {
 
   QPointer<QtForm> form_;
   std::string name_;
-  host::HeadlessSite* site_ = nullptr;
+  engine::FormSite* site_ = nullptr;
   host::UserControl* control_ = nullptr;
   std::vector<BoxView*> boxes_;
   std::vector<LabelView*> labels_;

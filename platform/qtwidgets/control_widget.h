@@ -25,14 +25,14 @@ class ControlWidget : public ControlHostWidget {
   // cycle.
   explicit ControlWidget(QWidget* parent, std::string name = {},
                          const std::function<void(ControlType&)>& beforeLifeCycle = {},
-                         const host::HeadlessForm::PlacedSize& size = {})
+                         const engine::FormEngine::PlacedSize& size = {})
       : ControlHostWidget(parent, std::move(name)) {
     typed_ = &Form()->Engine().template PlaceNew<ControlType>(Name(), beforeLifeCycle, size);
     Placed();
   }
   ControlWidget(QWidget* parent, host::PropertyBag& saved, std::string name = {},
                 const std::function<void(ControlType&)>& beforeLifeCycle = {},
-                const host::HeadlessForm::PlacedSize& size = {})
+                const engine::FormEngine::PlacedSize& size = {})
       : ControlHostWidget(parent, std::move(name)) {
     typed_ =
         &Form()->Engine().template PlaceSaved<ControlType>(Name(), saved, beforeLifeCycle, size);

@@ -17,18 +17,19 @@ DesktopSpreadsheet::DesktopSpreadsheet(std::string folder)
       opener_([](const std::string& path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
       }),
-      factory_(Options(), [this](host::ApplicationModel& application) { Show(application); }) {}
+      factory_(Options(),
+               [this](engine::InProcessApplication& application) { Show(application); }) {}
 
-host::SpreadsheetModelOptions DesktopSpreadsheet::Options() {
-  host::SpreadsheetModelOptions options;
+engine::InProcessOptions DesktopSpreadsheet::Options() {
+  engine::InProcessOptions options;
   // Columns fit to their texts in the desktop's real fonts.
   options.measure = platform::CellTextMeasure();
   return options;
 }
 
-void DesktopSpreadsheet::Show(host::ApplicationModel& application) {
+void DesktopSpreadsheet::Show(engine::InProcessApplication& application) {
   if (application.BookCount() == 0) throw host::Error::Standard(host::err::kObjectNotSet);
-  const host::WorkbookModel& book = application.Book(application.BookCount());
+  const engine::InProcessWorkbook& book = application.Book(application.BookCount());
   const std::string path = host::NewFilePath(folder_, book.Name(), ".xlsx");
   platform::SaveWorkbookAsXlsx(book, path);
   opened_.push_back(path);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
 namespace gridkit::qt {
@@ -23,7 +23,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT DesktopSpreadsheet {
 
   // The factory to hand to a component.
   host::SpreadsheetFactory Factory() { return factory_.Factory(); }
-  host::SpreadsheetModelFactory& Models() { return factory_; }
+  engine::InProcessSpreadsheets& Spreadsheets() { return factory_; }
 
   // What hands a saved file to the user; by default QDesktopServices.
   void setOpener(Opener opener) { opener_ = std::move(opener); }
@@ -31,13 +31,13 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT DesktopSpreadsheet {
   const std::vector<std::string>& Opened() const { return opened_; }
 
  private:
-  static host::SpreadsheetModelOptions Options();
-  void Show(host::ApplicationModel& application);
+  static engine::InProcessOptions Options();
+  void Show(engine::InProcessApplication& application);
 
   std::string folder_;
   Opener opener_;
   std::vector<std::string> opened_;
-  host::SpreadsheetModelFactory factory_;
+  engine::InProcessSpreadsheets factory_;
 };
 
 }  // namespace gridkit::qt

@@ -52,14 +52,14 @@ void Colour(QTreeWidgetItem& item, int column, bool bold, uint32_t foreColor) {
 
 }  // namespace
 
-std::unique_ptr<TableViewDataGrid> ShowInTableView(const host::DataGridModel& grid,
+std::unique_ptr<TableViewDataGrid> ShowInTableView(const engine::MemoryDataGrid& grid,
                                                    QTableView& view) {
-  const std::vector<host::DataGridColumnInfo> infos = grid.ColumnInfos();
+  const std::vector<engine::DataGridColumnInfo> infos = grid.ColumnInfos();
   const auto columns = static_cast<int>(infos.size());
   const auto& records = grid.Records();
   auto* model = new QStandardItemModel(static_cast<int>(records.size()), columns, &view);
   for (int c = 0; c < columns; ++c) {
-    const host::DataGridColumnInfo& info = infos[static_cast<size_t>(c)];
+    const engine::DataGridColumnInfo& info = infos[static_cast<size_t>(c)];
     model->setHeaderData(c, Qt::Horizontal, ToQString(info.caption));
     // General (3) leaves the column without an alignment of its own.
     if (info.alignment >= 0 && info.alignment <= 2) {
@@ -78,7 +78,7 @@ std::unique_ptr<TableViewDataGrid> ShowInTableView(const host::DataGridModel& gr
   UseTextColour(view, grid.ForeColor());
   view.horizontalHeader()->setVisible(grid.ColumnHeaders());
   std::vector<int32_t> widths;
-  for (const host::DataGridColumnInfo& info : infos)
+  for (const engine::DataGridColumnInfo& info : infos)
     widths.push_back(info.width);
   SetColumnWidths(view, *view.horizontalHeader(), widths, [model](int column, int32_t twips) {
     model->setHeaderData(column, Qt::Horizontal, twips, kGivenTwipsRole);

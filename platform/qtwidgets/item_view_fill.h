@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "gridkit/host/grid/data_grid_model.h"
+#include "gridkit/engine/grid/memory_data_grid.h"
 #include "gridkit/host/grid/list_view.h"
 #include "gridkit/platform/qtwidgets/table_view_data_grid.h"
 #include "gridkit/platform/qtwidgets/tree_widget_list_view.h"
@@ -18,7 +18,7 @@ namespace gridkit::qt {
 
 // The view takes a model of its own (a child of the view).
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT std::unique_ptr<TableViewDataGrid> ShowInTableView(
-    const host::DataGridModel& grid, QTableView& view);
+    const engine::MemoryDataGrid& grid, QTableView& view);
 
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT std::unique_ptr<TreeWidgetListView> ShowInTreeWidget(
     host::ListView& list, QTreeWidget& tree);

@@ -5,14 +5,14 @@
 
 namespace gridkit::qt {
 
-LabelView::LabelView(host::LabelModel& label, QWidget* parent) : QLabel(parent), label_(&label) {
+LabelView::LabelView(engine::FormLabel& label, QWidget* parent) : QLabel(parent), label_(&label) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAutoFillBackground(true);
   Follow();
 }
 
 void LabelView::Follow() {
-  const host::LabelModel& label = *label_;
+  const engine::FormLabel& label = *label_;
   const QString caption = ToQString(label.Caption());
   if (text() != caption) setText(caption);
   setAlignment(QtAlignmentOfHorizontal(label.Alignment()));

@@ -4,18 +4,18 @@
 
 #include <QLabel>
 
-#include "gridkit/host/control/label_model.h"
+#include "gridkit/engine/form/form_label.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
 namespace gridkit::qt {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT LabelView : public QLabel {
  public:
-  LabelView(host::LabelModel& label, QWidget* parent);
+  LabelView(engine::FormLabel& label, QWidget* parent);
   void Follow();
 
  private:
-  host::LabelModel* label_;
+  engine::FormLabel* label_;
 };
 
 }  // namespace gridkit::qt

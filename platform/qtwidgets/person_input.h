@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gridkit/engine/form/form_text_box.h"
 #include "gridkit/host/control/key_codes.h"
-#include "gridkit/host/control/text_box_model.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
 namespace gridkit::qt {
@@ -17,7 +17,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT PersonInput {
   // Text composed with an input method: typed character by character.
   virtual void PersonTyped(const std::string& text) = 0;
   // A click into a box, with the caret where the person clicked.
-  virtual void PersonClicked(host::TextBoxModel& box, float x, float y, int32_t caret) = 0;
+  virtual void PersonClicked(engine::FormTextBox& box, float x, float y, int32_t caret) = 0;
 
  protected:
   ~PersonInput() = default;

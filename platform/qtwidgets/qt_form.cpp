@@ -54,7 +54,7 @@ QtForm& QtForm::Of(QWidget* widget) {
 }
 
 BoxView& QtForm::PlaceTextBox(const std::string& name, QWidget* parent) {
-  host::TextBoxModel& box = engine_.PlaceTextBox(name);
+  engine::FormTextBox& box = engine_.PlaceTextBox(name);
   auto* view = new BoxView(*this, this, box, false, parent);
   ownBoxes_.push_back(view);
   watching_.push_back(box.changed.Subscribe([this] { SyncSoon(); }));
@@ -79,7 +79,7 @@ void QtForm::Remove(ControlHostWidget& control) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
 }
 
-BoxView* QtForm::ViewOf(const host::TextBoxModel& box) const {
+BoxView* QtForm::ViewOf(const engine::FormTextBox& box) const {
   for (BoxView* view : ownBoxes_) {
     if (&view->Box() == &box) return view;
   }
@@ -97,8 +97,8 @@ ControlHostWidget* QtForm::ControlOf(const QWidget* widget) const {
 }
 
 QWidget* QtForm::FocusedView() const {
-  if (host::TextBoxModel* box = engine_.Focused()) return ViewOf(*box);
-  if (host::HeadlessSite* site = engine_.FocusedSurface()) {
+  if (engine::FormTextBox* box = engine_.Focused()) return ViewOf(*box);
+  if (engine::FormSite* site = engine_.FocusedSurface()) {
     for (ControlHostWidget* control : controls_) {
       if (&control->Site() == site) return control;
     }
@@ -187,7 +187,7 @@ void QtForm::PersonTyped(const std::string& text) {
   Sync();
 }
 
-void QtForm::PersonClicked(host::TextBoxModel& box, float x, float y, int32_t caret) {
+void QtForm::PersonClicked(engine::FormTextBox& box, float x, float y, int32_t caret) {
   engine_.Click(box, x, y);
   // The caret goes where the person clicked, once the box has the focus.
   if (engine_.Focused() == &box) box.setSelStart(caret);

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/engine/form/form_engine.h"
 #include "gridkit/host/control/change_notice.h"
-#include "gridkit/host/control/headless_form.h"
 #include "gridkit/platform/qtwidgets/person_input.h"
 #include "gridkit/platform/qtwidgets/qt_clipboard.h"
 #include "gridkit/platform_qtwidgets_export.h"
@@ -44,7 +44,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtForm : public QObject, public PersonIn
   static QtForm& Of(QWidget* widget);
   static QtForm* Find(QWidget* widget);
 
-  host::HeadlessForm& Engine() { return engine_; }
+  engine::FormEngine& Engine() { return engine_; }
   QWidget* Window() const { return window_; }
 
   // A text box of the form's own, laid out by the host.
@@ -61,7 +61,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtForm : public QObject, public PersonIn
   // The person's actions, from the widgets.
   void PersonPressed(const host::Keystroke& key) override;
   void PersonTyped(const std::string& text) override;
-  void PersonClicked(host::TextBoxModel& box, float x, float y, int32_t caret) override;
+  void PersonClicked(engine::FormTextBox& box, float x, float y, int32_t caret) override;
   void PersonClickedSurface(ControlHostWidget& control, float x, float y);
 
   void Add(ControlHostWidget& control);
@@ -73,7 +73,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtForm : public QObject, public PersonIn
   void FocusChanged(QWidget* old, QWidget* now);
   // The view of what the form's focus is on; null when none.
   QWidget* FocusedView() const;
-  BoxView* ViewOf(const host::TextBoxModel& box) const;
+  BoxView* ViewOf(const engine::FormTextBox& box) const;
   ControlHostWidget* ControlOf(const QWidget* widget) const;
   bool IsOurs(const QWidget* widget) const;
   void MoveAlongChain(bool backwards);
@@ -81,7 +81,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtForm : public QObject, public PersonIn
 
   QPointer<QWidget> window_;
   std::unique_ptr<host::MessageBox> ownMessages_;
-  host::HeadlessForm engine_;
+  engine::FormEngine engine_;
   QtClipboard clipboard_;
   std::vector<ControlHostWidget*> controls_;
   std::vector<BoxView*> ownBoxes_;

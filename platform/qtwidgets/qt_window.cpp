@@ -99,7 +99,7 @@ class OwnedTableGrid : public TableWidgetFlexGrid {
 }  // namespace
 
 QtWindow::QtWindow(host::WindowDesign design, host::MessageBox& messages)
-    : WindowModel(std::move(design), messages),
+    : engine::DialogEngine(std::move(design), messages),
       dialog_(std::make_unique<ModalDialog>(*this)),
       gridEvents_(std::make_unique<GridEvents>(*this)) {
   dialog_->setModal(true);
@@ -225,7 +225,7 @@ void QtWindow::PersonTyped(const std::string& text) {
     Press(host::KeyForCharacter(host::DecodeChar(valid, i)));
 }
 
-void QtWindow::PersonClicked(host::TextBoxModel& box, float /*x*/, float /*y*/, int32_t caret) {
+void QtWindow::PersonClicked(engine::FormTextBox& box, float /*x*/, float /*y*/, int32_t caret) {
   for (const auto& c : Constituents()) {
     if (c->box.get() != &box) continue;
     FocusOn(c->design.name);

@@ -13,13 +13,13 @@
 #include <memory>
 #include <vector>
 
-#include "gridkit/host/window/window_model.h"
+#include "gridkit/engine/dialog/dialog_engine.h"
 #include "gridkit/platform/qtwidgets/person_input.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
 namespace gridkit::qt {
 
-class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtWindow : public host::WindowModel, public PersonInput {
+class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtWindow : public engine::DialogEngine, public PersonInput {
  public:
   QtWindow(host::WindowDesign design, host::MessageBox& messages);
   ~QtWindow() override;
@@ -33,7 +33,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtWindow : public host::WindowModel, pub
 
   void PersonPressed(const host::Keystroke& key) override;
   void PersonTyped(const std::string& text) override;
-  void PersonClicked(host::TextBoxModel& box, float x, float y, int32_t caret) override;
+  void PersonClicked(engine::FormTextBox& box, float x, float y, int32_t caret) override;
   // A click on a row of the grid shown by view (its model's row, the
   // header excluded).
   void PersonClickedRow(QWidget* view, int modelRow);

@@ -7,7 +7,7 @@
 
 namespace gridkit::qt {
 
-ShapeView::ShapeView(host::ShapeModel& shape, QWidget* parent) : QWidget(parent), shape_(&shape) {
+ShapeView::ShapeView(engine::FormShape& shape, QWidget* parent) : QWidget(parent), shape_(&shape) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   Follow();
 }

@@ -6,21 +6,21 @@
 
 #include <QWidget>
 
-#include "gridkit/host/control/shape_model.h"
+#include "gridkit/engine/form/form_shape.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
 namespace gridkit::qt {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ShapeView : public QWidget {
  public:
-  ShapeView(host::ShapeModel& shape, QWidget* parent);
+  ShapeView(engine::FormShape& shape, QWidget* parent);
   void Follow();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  host::ShapeModel* shape_;
+  engine::FormShape* shape_;
   uint32_t shownFill_ = 0;
 };
 

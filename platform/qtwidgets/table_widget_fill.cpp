@@ -9,7 +9,7 @@ namespace gridkit::qt {
 
 namespace {
 
-QTableWidgetItem* ItemOf(const host::FlexCell& cell, const QFont& tableFont) {
+QTableWidgetItem* ItemOf(const engine::FlexCell& cell, const QFont& tableFont) {
   auto* item = new QTableWidgetItem(ToQString(cell.text));
   if (cell.bold || cell.italic) {
     QFont font = tableFont;
@@ -30,7 +30,7 @@ QTableWidgetItem* ItemOf(const host::FlexCell& cell, const QFont& tableFont) {
 }
 
 // Runs of equal, non-empty texts in a merged row show as one cell.
-void SpanEqualNeighbours(const host::FlexGridModel& grid, QTableWidget& table, int32_t row) {
+void SpanEqualNeighbours(const engine::MemoryFlexGrid& grid, QTableWidget& table, int32_t row) {
   int32_t start = 0;
   for (int32_t col = 1; col <= grid.Cols(); ++col) {
     const bool same = col < grid.Cols() && !grid.CellAt(row, start).text.empty() &&
@@ -43,7 +43,7 @@ void SpanEqualNeighbours(const host::FlexGridModel& grid, QTableWidget& table, i
 
 }  // namespace
 
-std::unique_ptr<TableWidgetFlexGrid> ShowInTableWidget(const host::FlexGridModel& grid,
+std::unique_ptr<TableWidgetFlexGrid> ShowInTableWidget(const engine::MemoryFlexGrid& grid,
                                                        QTableWidget& table) {
   table.clear();
   table.setRowCount(grid.Rows());

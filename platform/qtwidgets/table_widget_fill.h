@@ -8,13 +8,13 @@
 #include <QTableWidget>
 #include <memory>
 
-#include "gridkit/host/grid/flex_grid_model.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
 #include "gridkit/platform/qtwidgets/table_widget_flex_grid.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
 namespace gridkit::qt {
 
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT std::unique_ptr<TableWidgetFlexGrid> ShowInTableWidget(
-    const host::FlexGridModel& grid, QTableWidget& table);
+    const engine::MemoryFlexGrid& grid, QTableWidget& table);
 
 }  // namespace gridkit::qt

@@ -53,7 +53,7 @@ lxw_format* XlsxFormatCache::For(uint32_t styleId) {
   return formats_[styleId];
 }
 
-lxw_format* XlsxFormatCache::Make(const host::CellStyle& style) {
+lxw_format* XlsxFormatCache::Make(const engine::CellStyle& style) {
   lxw_format* format = workbook_add_format(workbook_);
   ++made_;
   // Texts the file's XML cannot hold become U+FFFD, as in cells.

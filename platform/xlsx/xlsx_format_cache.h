@@ -7,13 +7,13 @@
 
 #include <xlsxwriter.h>
 
-#include "gridkit/host/spreadsheet/model/cell_style.h"
+#include "gridkit/engine/spreadsheet/cell_style.h"
 
 namespace gridkit::platform {
 
 class XlsxFormatCache {
  public:
-  XlsxFormatCache(lxw_workbook* workbook, const host::StyleTable& styles)
+  XlsxFormatCache(lxw_workbook* workbook, const engine::StyleTable& styles)
       : workbook_(workbook), styles_(styles) {}
 
   // The format of a style; null for the default style, which needs none.
@@ -21,10 +21,10 @@ class XlsxFormatCache {
   size_t FormatsMade() const { return made_; }
 
  private:
-  lxw_format* Make(const host::CellStyle& style);
+  lxw_format* Make(const engine::CellStyle& style);
 
   lxw_workbook* workbook_;
-  const host::StyleTable& styles_;
+  const engine::StyleTable& styles_;
   std::vector<lxw_format*> formats_;  // by style id; null until made
   size_t made_ = 0;
 };

@@ -39,8 +39,8 @@ void Check(lxw_error result, const std::string& path) {
   if (result != LXW_NO_ERROR) throw SaveError(path, lxw_strerror(result), errno);
 }
 
-void WriteSheet(lxw_workbook* book, const host::WorksheetModel& sheet, XlsxFormatCache& formats,
-                const std::string& path) {
+void WriteSheet(lxw_workbook* book, const engine::InProcessWorksheet& sheet,
+                XlsxFormatCache& formats, const std::string& path) {
   lxw_worksheet* out = nullptr;
   {
     // The sheet's temporary file is created and unlinked inside this call.
@@ -77,7 +77,7 @@ void WriteSheet(lxw_workbook* book, const host::WorksheetModel& sheet, XlsxForma
     const auto row = static_cast<lxw_row_t>(r - 1);
     const int32_t length = sheet.RowLength(r);
     for (int32_t c = 1; c <= length; ++c) {
-      const host::CellView cell = sheet.Cell(r, c);
+      const engine::CellView cell = sheet.Cell(r, c);
       const auto col = static_cast<lxw_col_t>(c - 1);
       lxw_format* format = formats.For(cell.styleId);
       switch (cell.kind) {
@@ -111,7 +111,7 @@ lxw_error CloseHeld(lxw_workbook* book) {
 
 }  // namespace
 
-size_t SaveWorkbookAsXlsx(const host::WorkbookModel& book, const std::string& path) {
+size_t SaveWorkbookAsXlsx(const engine::InProcessWorkbook& book, const std::string& path) {
   const ClassicNumbers classicNumbers;
   // Written beside the target under a name of its own and renamed into place
   // when complete: a failed save leaves the target as it was.
@@ -146,8 +146,8 @@ size_t SaveWorkbookAsXlsx(const host::WorkbookModel& book, const std::string& pa
   return formatsMade;
 }
 
-host::ShowHandler SaveOnShow(std::string path) {
-  return [path = std::move(path)](host::ApplicationModel& application) {
+engine::ShowHandler SaveOnShow(std::string path) {
+  return [path = std::move(path)](engine::InProcessApplication& application) {
     if (application.BookCount() == 0) throw host::Error::Standard(host::err::kObjectNotSet);
     SaveWorkbookAsXlsx(application.Book(application.BookCount()), path);
   };

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "flex_grid_export_fixture.h"
+#include "gridkit/engine/grid/memory_data_grid.h"
 #include "gridkit/host/error.h"
-#include "gridkit/host/grid/data_grid_model.h"
 
 namespace gridkit::sheet::testing {
 namespace {
@@ -20,9 +20,9 @@ using ::testing::IsEmpty;
 
 class DataGridExportTest : public SheetExportTest {
  protected:
-  host::DataGridModel& Grid(std::vector<host::DataGridColumnInfo> columns, const Table& records,
-                            int32_t visibleRows = 20) {
-    grid_ = host::DataGridModel(std::move(columns), records, visibleRows);
+  engine::MemoryDataGrid& Grid(std::vector<engine::DataGridColumnInfo> columns,
+                               const Table& records, int32_t visibleRows = 20) {
+    grid_ = engine::MemoryDataGrid(std::move(columns), records, visibleRows);
     return grid_;
   }
 
@@ -32,7 +32,7 @@ class DataGridExportTest : public SheetExportTest {
     posting.DataGridToExcel(head1, head2);
   }
 
-  host::DataGridModel grid_{{}, {}, 0};
+  engine::MemoryDataGrid grid_{{}, {}, 0};
 };
 
 struct RecordsCase {
@@ -125,12 +125,12 @@ TEST_F(DataGridExportTest, TheFirstHeadingIsSizeElevenAndTheFontKeepsItsColour) 
 
 // A failure drops the workbook: the rest of the walk is one failure and the
 // finishing steps fail in turn; the application is never shown.
-class FailingTextGrid : public host::DataGridModel {
+class FailingTextGrid : public engine::MemoryDataGrid {
  public:
-  using DataGridModel::DataGridModel;
+  using engine::MemoryDataGrid::MemoryDataGrid;
   std::string Text() const override {
     if (++reads_ == 3) throw host::Error(5, "Invalid procedure call or argument");
-    return DataGridModel::Text();
+    return engine::MemoryDataGrid::Text();
   }
 
  private:

@@ -58,7 +58,7 @@ TEST_P(HeadingRowsTest, HeadingsStandAboveTheGrid) {
   ASSERT_THAT(Merges(), ElementsAreArray(c.merges));
   for (size_t i = 0; i < c.merges.size(); ++i) {
     const host::CellArea area = host::ParseReference(c.merges[i]);
-    const host::CellStyle& style = *Sheet().Cell(area.firstRow, 1).style;
+    const engine::CellStyle& style = *Sheet().Cell(area.firstRow, 1).style;
     EXPECT_TRUE(style.bold) << c.merges[i];
     EXPECT_EQ(style.fontSize, c.headingSizes[i]) << c.merges[i];
     EXPECT_EQ(style.horizontalAlignment, host::xl::kCenter) << c.merges[i];

@@ -136,7 +136,7 @@ namespace {
 // box for the rows and one for the columns left out: not one per cell.
 TEST_F(FlexGridExportTest, AGridWiderThanTheSheetStopsAtItsLastColumn) {
   const int32_t cols = host::kLastSheetColumn + 5;
-  grid_ = host::FlexGridModel(2, cols, 1);
+  grid_ = engine::MemoryFlexGrid(2, cols, 1);
   for (int32_t c = 0; c < cols; ++c) {
     grid_.setTextMatrix(0, c, "H");
     grid_.setTextMatrix(1, c, std::to_string(c));
@@ -155,7 +155,7 @@ TEST_F(FlexGridExportTest, AGridWiderThanTheSheetStopsAtItsLastColumn) {
 TEST_F(FlexGridExportTest, AGridLongerThanTheSheetStopsAtItsLastRow) {
   // Under a heading and its empty row, two grid rows too many.
   const int32_t rows = host::kLastSheetRow;
-  grid_ = host::FlexGridModel(rows, 1, 1);
+  grid_ = engine::MemoryFlexGrid(rows, 1, 1);
   grid_.setTextMatrix(rows - 3, 0, "last that fits");
   grid_.setTextMatrix(rows - 1, 0, "left out");
   Export("Long");

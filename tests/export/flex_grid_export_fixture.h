@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "gridkit/engine/grid/memory_flex_grid.h"
+#include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/excel_posting.h"
-#include "gridkit/host/grid/flex_grid_model.h"
-#include "gridkit/host/message/message_box_model.h"
 #include "gridkit/host/spreadsheet/cell_area.h"
-#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/host/text/number_text.h"
 
 namespace gridkit::sheet::testing {
@@ -32,22 +32,22 @@ class SheetExportTest : public ::testing::Test {
 
   ExcelPosting Posting() { return ExcelPosting(spreadsheets_->Factory(), messages_, regional_); }
 
-  host::SpreadsheetModelFactory& Spreadsheets() { return *spreadsheets_; }
-  host::ApplicationModel& App() { return spreadsheets_->Last(); }
-  host::WorksheetModel& Sheet() { return App().Book(1).Sheet(1); }
+  engine::InProcessSpreadsheets& Spreadsheets() { return *spreadsheets_; }
+  engine::InProcessApplication& App() { return spreadsheets_->Last(); }
+  engine::InProcessWorksheet& Sheet() { return App().Book(1).Sheet(1); }
 
-  host::CellView Cell(std::string_view reference) {
+  engine::CellView Cell(std::string_view reference) {
     const host::CellArea area = host::ParseReference(reference);
     return Sheet().Cell(area.firstRow, area.firstCol);
   }
   std::string Text(std::string_view reference) { return std::string(Cell(reference).text); }
-  const host::CellStyle& Style(std::string_view reference) { return *Cell(reference).style; }
+  const engine::CellStyle& Style(std::string_view reference) { return *Cell(reference).style; }
 
   // The texts of a sheet row from column A, as many as the row holds.
   std::vector<std::string> RowTexts(int32_t row) {
     std::vector<std::string> texts;
     for (int32_t c = 1; c <= Sheet().RowLength(row); ++c) {
-      const host::CellView cell = Sheet().Cell(row, c);
+      const engine::CellView cell = Sheet().Cell(row, c);
       texts.push_back(cell.kind == host::CellKind::Text    ? std::string(cell.text)
                       : cell.kind == host::CellKind::Empty ? std::string()
                                                            : host::PlainNumberText(cell.number));
@@ -79,26 +79,26 @@ class SheetExportTest : public ::testing::Test {
     return texts;
   }
 
-  host::MessageBoxModel messages_;
+  host::ScriptedMessageBox messages_;
 
  private:
-  static std::unique_ptr<host::SpreadsheetModelFactory> MakeFactory(
+  static std::unique_ptr<engine::InProcessSpreadsheets> MakeFactory(
       const host::RegionalSettings& regional) {
-    return std::make_unique<host::SpreadsheetModelFactory>(
-        host::SpreadsheetModelOptions::Logging(regional));
+    return std::make_unique<engine::InProcessSpreadsheets>(
+        engine::InProcessOptions::Logging(regional));
   }
 
   host::RegionalSettings regional_ = host::RegionalSettings::Default();
-  std::unique_ptr<host::SpreadsheetModelFactory> spreadsheets_ = MakeFactory(regional_);
+  std::unique_ptr<engine::InProcessSpreadsheets> spreadsheets_ = MakeFactory(regional_);
 };
 
 class FlexGridExportTest : public SheetExportTest {
  protected:
   // The grid: rows of texts, the first fixedRows of them fixed; every
   // column visible and of general alignment.
-  host::FlexGridModel& Grid(const Table& rows, int32_t fixedRows = 1) {
+  engine::MemoryFlexGrid& Grid(const Table& rows, int32_t fixedRows = 1) {
     const auto cols = rows.empty() ? 0 : static_cast<int32_t>(rows.front().size());
-    grid_ = host::FlexGridModel(static_cast<int32_t>(rows.size()), cols, fixedRows);
+    grid_ = engine::MemoryFlexGrid(static_cast<int32_t>(rows.size()), cols, fixedRows);
     for (size_t r = 0; r < rows.size(); ++r) {
       for (size_t c = 0; c < rows[r].size(); ++c) {
         grid_.setTextMatrix(static_cast<int32_t>(r), static_cast<int32_t>(c), rows[r][c]);
@@ -113,7 +113,7 @@ class FlexGridExportTest : public SheetExportTest {
     posting.FlexGridToExcel(head1, head2);
   }
 
-  host::FlexGridModel grid_;
+  engine::MemoryFlexGrid grid_;
 };
 
 }  // namespace gridkit::sheet::testing

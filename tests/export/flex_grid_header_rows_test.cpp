@@ -29,7 +29,7 @@ TEST_P(FixedRowsTest, EachFixedRowIsABoldHeaderRow) {
   EXPECT_EQ(Sheet().LastRow(), 4);
   for (int32_t r = 1; r <= 4; ++r) {
     for (int32_t c = 1; c <= 2; ++c) {
-      const host::CellView cell = Sheet().Cell(r, c);
+      const engine::CellView cell = Sheet().Cell(r, c);
       EXPECT_EQ(cell.text, texts[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)]);
       EXPECT_EQ(cell.style->bold, r <= fixedRows) << "row " << r << " col " << c;
     }
@@ -65,7 +65,7 @@ TEST_P(ColumnAlignmentTest, TheWholeColumnTakesTheGridAlignment) {
   Export();
 
   EXPECT_THAT(BoxTexts(), IsEmpty());
-  for (const host::CellStyle* style : {&Sheet().ColumnStyle(1), &Style("A1"), &Style("A3")}) {
+  for (const engine::CellStyle* style : {&Sheet().ColumnStyle(1), &Style("A1"), &Style("A3")}) {
     EXPECT_EQ(style->horizontalAlignment, c.horizontal) << "code " << c.code;
     EXPECT_EQ(style->verticalAlignment, c.vertical) << "code " << c.code;
   }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "flex_grid_export_fixture.h"
-#include "gridkit/host/grid/list_view_model.h"
+#include "gridkit/engine/grid/memory_list_view.h"
 
 namespace gridkit::sheet::testing {
 namespace {
@@ -25,7 +25,7 @@ class ListViewExportTest : public SheetExportTest {
     list_.AddColumn("Qty", 1440, 1);
     list_.AddColumn("Price", 1440, 2);
     for (const auto& row : rows) {
-      host::ListItemModel& item = list_.AddItem(row[0]);
+      engine::MemoryListItem& item = list_.AddItem(row[0]);
       for (size_t k = 1; k < row.size(); ++k)
         item.AddSubItem(row[k]);
     }
@@ -37,7 +37,7 @@ class ListViewExportTest : public SheetExportTest {
     posting.ListViewToExcel(head1, head2);
   }
 
-  host::ListViewModel list_;
+  engine::MemoryListView list_;
 };
 
 TEST_F(ListViewExportTest, HeadersThenOneRowPerItem) {
@@ -74,7 +74,7 @@ TEST_F(ListViewExportTest, AnEmptyListGivesTheHeadingsAndTheHeaderRow) {
 
 TEST_F(ListViewExportTest, AHiddenMiddleColumnMovesTheNextOneLeft) {
   Fill({{"Tea", "3", "1.50"}});
-  dynamic_cast<host::ListColumnHeaderModel&>(list_.ColumnHeaders().Item(2)).width = 15;
+  dynamic_cast<engine::MemoryColumnHeader&>(list_.ColumnHeaders().Item(2)).width = 15;
   Export();
   EXPECT_THAT(RowTexts(1), ElementsAre("Item", "Price"));
   EXPECT_THAT(RowTexts(2), ElementsAre("Tea", "1.5"));

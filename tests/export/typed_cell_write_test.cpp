@@ -44,7 +44,7 @@ TEST_P(TypedCellWriteTest, WritesTheCellTyped) {
   Export();
 
   EXPECT_THAT(BoxTexts(), IsEmpty());
-  const host::CellView cell = Cell("A2");
+  const engine::CellView cell = Cell("A2");
   EXPECT_EQ(cell.kind, c.kind);
   if (c.kind == host::CellKind::Text) {
     EXPECT_EQ(cell.text, c.text);

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "gridkit/engine/form/form_engine.h"
 #include "gridkit/entry/gennumber/gennumber.h"
 #include "gridkit/entry/gorlunde/gorlunde.h"
 #include "gridkit/entry/mcontrol/mcontrol.h"
 #include "gridkit/entry/number/number.h"
-#include "gridkit/host/control/headless_form.h"
 #include "gridkit/host/error.h"
-#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/host/text/utf8.h"
 #include "gridkit/progress/mirvalo.h"
 
@@ -38,7 +38,7 @@ size_t Points(const std::string& text) {
   return points;
 }
 
-void PlayNumber(gridkit::host::HeadlessForm& form, const uint8_t* data, size_t size) {
+void PlayNumber(gridkit::engine::FormEngine& form, const uint8_t* data, size_t size) {
   Number& number = form.PlaceNew<Number>("Box");
   form.PlaceTextBox("Next");
   try {
@@ -61,7 +61,7 @@ void PlayNumber(gridkit::host::HeadlessForm& form, const uint8_t* data, size_t s
   }
 }
 
-void PlayTypedBox(gridkit::host::HeadlessForm& form, const uint8_t* data, size_t size) {
+void PlayTypedBox(gridkit::engine::FormEngine& form, const uint8_t* data, size_t size) {
   gridkit::host::PropertyBag bag;
   bag.WriteProperty("number_type", static_cast<int16_t>(data[0] % 5), int16_t{-1});
   bag.WriteProperty("Dec", static_cast<int16_t>(data[1] % 5), int16_t{-1});
@@ -75,7 +75,7 @@ void PlayTypedBox(gridkit::host::HeadlessForm& form, const uint8_t* data, size_t
     form.Type(kKeys[data[i] % kKeyCount]);
 }
 
-void PlaySplitBox(gridkit::host::HeadlessForm& form, const uint8_t* data, size_t size) {
+void PlaySplitBox(gridkit::engine::FormEngine& form, const uint8_t* data, size_t size) {
   GenNumber& number = form.PlaceNew<GenNumber>("Box");
   form.PlaceTextBox("Next");
   const char* patterns[] = {"00000.00", "000", ".00", "0.0", "", "00.0000"};
@@ -90,7 +90,7 @@ void PlaySplitBox(gridkit::host::HeadlessForm& form, const uint8_t* data, size_t
   form.FocusControl("Next");
 }
 
-void PlaySecondDecimalBox(gridkit::host::HeadlessForm& form, const uint8_t* data, size_t size) {
+void PlaySecondDecimalBox(gridkit::engine::FormEngine& form, const uint8_t* data, size_t size) {
   Gorlunde& box = form.PlaceNew<Gorlunde>("Box");
   form.PlaceTextBox("Next");
   box.setMaxLength(data[0] % 8);
@@ -99,7 +99,7 @@ void PlaySecondDecimalBox(gridkit::host::HeadlessForm& form, const uint8_t* data
     form.Type(kKeys[data[i] % kKeyCount]);
 }
 
-void PlayBar(gridkit::host::HeadlessForm& form, const uint8_t* data, size_t size) {
+void PlayBar(gridkit::engine::FormEngine& form, const uint8_t* data, size_t size) {
   Mirvalo& bar = form.PlaceNew<Mirvalo>("Bar");
   for (size_t i = 3; i + 1 < size; i += 2) {
     const int32_t count = static_cast<int8_t>(data[i + 1]);
@@ -120,8 +120,8 @@ void PlayBar(gridkit::host::HeadlessForm& form, const uint8_t* data, size_t size
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4 || size > 400) return 0;
-  gridkit::host::MessageBoxModel messages;
-  gridkit::host::HeadlessForm form(messages);
+  gridkit::host::ScriptedMessageBox messages;
+  gridkit::engine::FormEngine form(messages);
   switch (data[3] % 5) {
     case 0:
       PlayNumber(form, data, size);

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "cli_errors.h"
+#include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/excel_posting.h"
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "item_grid_loaders.h"
 
 namespace {
@@ -22,11 +22,11 @@ bool NamesTheFile(const gridkit::cli::InputError& error) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace gridkit;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  host::MessageBoxModel messages;
-  host::SpreadsheetModelFactory spreadsheets;
+  host::ScriptedMessageBox messages;
+  engine::InProcessSpreadsheets spreadsheets;
   sheet::ExcelPosting posting(spreadsheets.Factory(), messages);
   try {
-    host::DataGridModel grid = cli::ReadDataGridJson(text, "fuzz.json");
+    engine::MemoryDataGrid grid = cli::ReadDataGridJson(text, "fuzz.json");
     posting.setArgDG(&grid);
     posting.DataGridToExcel("Head");
     // The heading and the empty row under it, the caption row when shown,

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "gridkit/host/error.h"
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/recordset/record_set_model.h"
-#include "gridkit/host/window/headless_window.h"
+#include "gridkit/host/testing/headless_window.h"
+#include "gridkit/host/testing/memory_record_set.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/lookup/class1.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -20,13 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const host::Error&) {
     return 0;
   }
-  host::RecordSetModel set({{"code", host::ado::adVarWChar, 6},
-                            {"name", host::ado::adVarWChar, 20},
-                            {"balance", host::ado::adDouble, 8}});
+  host::MemoryRecordSet set({{"code", host::ado::adVarWChar, 6},
+                             {"name", host::ado::adVarWChar, 20},
+                             {"balance", host::ado::adDouble, 8}});
   set.AddRow({" A1 ", "ALPHA", 22.0});
   set.AddRow({"AB1", "BRAVO", 12.5});
   set.AddRow({"B1", host::Null{}, host::Null{}});
-  host::MessageBoxModel messages;
+  host::ScriptedMessageBox messages;
   host::HeadlessWindowToolkit toolkit(messages);
   toolkit.setScript(std::move(script));
   lookup::Lookup lookup(toolkit);

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LookupFixture, AClickSearchesTheSecondColumnWithTheAnswerCellFirst) {
   // The answer column's text goes into txtfind, whose search of column 1
   // may move the row before the pick.
-  host::RecordSetModel set({{"code"}, {"name"}});
+  host::MemoryRecordSet set({{"code"}, {"name"}});
   set.AddRow({"X1", "ZED"});
   set.AddRow({"ZED", "Q"});
   set.AddRow({"X2", "ZEDA"});
@@ -134,7 +134,7 @@ TEST_F(LookupFixture, TheDialogIsReusedAndRetstrSurvives) {
   EXPECT_FALSE(lookup_.Dialog().Window().Loaded());
   frmdll* first = &lookup_.Dialog();
   // An empty call answers "0" without touching retstr.
-  host::RecordSetModel empty({{"a"}, {"b"}});
+  host::MemoryRecordSet empty({{"a"}, {"b"}});
   EXPECT_EQ(Run(empty, ""), "0");
   EXPECT_EQ(lookup_.retstr(), "AB1");
   EXPECT_EQ(&lookup_.Dialog(), first);
@@ -166,7 +166,7 @@ TEST_F(LookupFixture, ClassOneNeedsAToolkitAndKeepsTheFirst) {
       EXPECT_EQ(error.Number(), 91);
     }
   }
-  static host::MessageBoxModel messages;
+  static host::ScriptedMessageBox messages;
   static host::HeadlessWindowToolkit toolkit(messages);
   toolkit.setScript(host::ParseWindowScript("AB{enter}"));
   Class1::UseToolkit(toolkit);

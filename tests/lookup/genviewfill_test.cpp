@@ -7,11 +7,11 @@
 namespace gridkit::lookup::testing {
 namespace {
 
-host::RecordSetModel SetOfFields(int count, int32_t definedSize = 10) {
+host::MemoryRecordSet SetOfFields(int count, int32_t definedSize = 10) {
   std::vector<FieldDesign> fields;
   for (int i = 0; i < count; ++i)
     fields.push_back({"f" + std::to_string(i), host::ado::adVarWChar, definedSize});
-  return host::RecordSetModel(std::move(fields));
+  return host::MemoryRecordSet(std::move(fields));
 }
 
 using GenViewFillTest = LookupFixture;
@@ -69,19 +69,19 @@ TEST_F(GenViewFillTest, ForcedWidthsAreNotClampedAndTheSecondWins) {
 }
 
 TEST_F(GenViewFillTest, HeadersCapitaliseOnlyTheFirstCharacter) {
-  host::RecordSetModel set({{"itemcode"}, {"2nd"}, {"Name"}, {"élan"}});
+  host::MemoryRecordSet set({{"itemcode"}, {"2nd"}, {"Name"}, {"élan"}});
   set.AddRow({"a", "b", "c", "d"});
   Run(set, "{esc}");
   EXPECT_EQ(ShownGrid().cells[0], (std::vector<std::string>{"Itemcode", "2nd", "Name", "Élan"}));
 }
 
 TEST_F(GenViewFillTest, CellTextsByType) {
-  host::RecordSetModel set({{"code"},
-                            {"amount", host::ado::adDouble},
-                            {"price", host::ado::adCurrency},
-                            {"day", host::ado::adDBTimeStamp},
-                            {"ok", host::ado::adBoolean},
-                            {"big", host::ado::adBigInt}});
+  host::MemoryRecordSet set({{"code"},
+                             {"amount", host::ado::adDouble},
+                             {"price", host::ado::adCurrency},
+                             {"day", host::ado::adDBTimeStamp},
+                             {"ok", host::ado::adBoolean},
+                             {"big", host::ado::adBigInt}});
   set.AddRow({"a", 12.5, host::Decimal::FromText("12.50"), host::Date{46004.5}, true,
               int64_t{9007199254740993}});
   set.AddRow({"b", 2.675, 3.0, host::Date{46004}, false, host::Null{}});
@@ -104,7 +104,7 @@ TEST_F(GenViewFillTest, CellTextsByType) {
 TEST_F(GenViewFillTest, AnEmptyRecordSetAnswersZeroWithTheMessageOnlyForAnUpperCaseY) {
   for (const auto& [msgreq, shown] : {std::pair{"Y", 1u}, {"y", 0u}, {"", 0u}, {"Yes", 0u}}) {
     SCOPED_TRACE(msgreq);
-    host::MessageBoxModel messages;
+    host::ScriptedMessageBox messages;
     host::HeadlessWindowToolkit toolkit(messages);
     Lookup lookup(toolkit);
     auto set = SetOfFields(3);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/recordset/record_set_model.h"
-#include "gridkit/host/window/headless_window.h"
+#include "gridkit/host/testing/headless_window.h"
+#include "gridkit/host/testing/memory_record_set.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/lookup/class1.h"
 
 namespace gridkit::lookup::testing {
@@ -22,8 +22,8 @@ class LookupFixture : public ::testing::Test {
   LookupFixture() { toolkit_.setKeepUnloadSnapshots(true); }
 
   // Codes A1, AB1, AB2, B1 with names, cities and balances.
-  static std::unique_ptr<host::RecordSetModel> Customers() {
-    auto set = std::make_unique<host::RecordSetModel>(
+  static std::unique_ptr<host::MemoryRecordSet> Customers() {
+    auto set = std::make_unique<host::MemoryRecordSet>(
         std::vector<FieldDesign>{{"code", host::ado::adVarWChar, 10},
                                  {"name", host::ado::adVarWChar, 40},
                                  {"city", host::ado::adVarWChar, 3},
@@ -43,13 +43,13 @@ class LookupFixture : public ::testing::Test {
 
   // The window as it was when the last showing ended.
   const host::WindowSnapshot& Shown() {
-    const auto& window = dynamic_cast<host::WindowModel&>(lookup_.Dialog().Window());
+    const auto& window = dynamic_cast<engine::DialogEngine&>(lookup_.Dialog().Window());
     EXPECT_TRUE(window.LastUnloaded().has_value());
     return *window.LastUnloaded();
   }
   const host::GridSnapshot& ShownGrid() { return Shown().grids.at(0); }
 
-  host::MessageBoxModel messages_;
+  host::ScriptedMessageBox messages_;
   host::HeadlessWindowToolkit toolkit_{messages_};
   Lookup lookup_{toolkit_};
 };

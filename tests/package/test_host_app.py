@@ -19,7 +19,7 @@ import openpyxl
 
 BUILD = SOURCE = FLAGS = None
 STAGE = WORK = None
-LIBRARIES = ["host", "pormanta", "nastrelle", "ostravin", "brisolet", "caldrino", "dunmoret",
+LIBRARIES = ["host", "engine", "host_testing", "pormanta", "nastrelle", "ostravin", "brisolet", "caldrino", "dunmoret",
              "feskadel", "gorlunde", "numbers", "hevrastil", "lumbrecht", "mirvalo",
              "platform_xlsx", "platform_qt", "platform_qtwidgets"]
 
@@ -96,7 +96,8 @@ class Installed(unittest.TestCase):
         libs = library_dir()
         for name in LIBRARIES:
             with self.subTest(library=name):
-                file = "gridkit_" + name if name == "host" or name.startswith("platform_") \
+                file = "gridkit_" + name \
+                    if name in ("host", "engine", "host_testing") or name.startswith("platform_") \
                     else name
                 real = os.path.join(libs, f"lib{file}.so.0.2.0")
                 self.assertTrue(os.path.isfile(real), real)
@@ -150,7 +151,8 @@ class HostApp(unittest.TestCase):
         libs = library_dir()
         env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(libs, "pkgconfig"))
         flags = run(["pkg-config", "--cflags", "--libs", "gridkit-pormanta", "gridkit-brisolet",
-                     "gridkit-platform-xlsx", "gridkit-platform-qt"], env=env).stdout.split()
+                     "gridkit-platform-xlsx", "gridkit-platform-qt",
+                     "gridkit-host-testing"], env=env).stdout.split()
         program = os.path.join(WORK, "host-app-pc")
         run(["c++", "-std=c++20", *FLAGS.split(),
              os.path.join(SOURCE, "examples/host-app/main.cpp"), "-o", program, *flags,

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/engine/grid/memory_flex_grid.h"
+#include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/excel_posting.h"
 #include "gridkit/host/control/property_value.h"
-#include "gridkit/host/grid/flex_grid_model.h"
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/host/text/number_text.h"
 #include "gridkit/host/text/numeric_reading.h"
 #include "gridkit/host/variant.h"
@@ -62,7 +62,7 @@ TEST(LocaleIndependenceTest, TheNumberHelpers) {
 
 TEST(LocaleIndependenceTest, ATypedWorkbookExport) {
   ExpectSameUnderGerman([] {
-    host::FlexGridModel grid(4, 3, 1);
+    engine::MemoryFlexGrid grid(4, 3, 1);
     const char* texts[4][3] = {{"Item", "Amount", "Rate"},
                                {"Tea", "1,234.50", "12.5"},
                                {"Cake", "12.50", "0.125"},
@@ -71,16 +71,16 @@ TEST(LocaleIndependenceTest, ATypedWorkbookExport) {
       for (int c = 0; c < 3; ++c)
         grid.setTextMatrix(r, c, texts[r][c]);
     }
-    host::SpreadsheetModelFactory spreadsheet;
-    host::MessageBoxModel boxes;
+    engine::InProcessSpreadsheets spreadsheet;
+    host::ScriptedMessageBox boxes;
     sheet::ExcelPosting posting(spreadsheet.Factory(), boxes);
     posting.setArgFG(&grid);
     posting.FlexGridToExcel("Rates", "");
     std::vector<std::string> cells;
-    const host::WorksheetModel& sheet = spreadsheet.Last().Book(1).Sheet(1);
+    const engine::InProcessWorksheet& sheet = spreadsheet.Last().Book(1).Sheet(1);
     for (int32_t r = 1; r <= sheet.LastRow(); ++r) {
       for (int32_t c = 1; c <= 3; ++c) {
-        const host::CellView cell = sheet.Cell(r, c);
+        const engine::CellView cell = sheet.Cell(r, c);
         cells.push_back(std::to_string(static_cast<int>(cell.kind)) + " " +
                         host::PlainNumberText(cell.number) + " " + std::string(cell.text) + " " +
                         cell.style->numberFormat);

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/host/error.h"
-#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
 #include "support/error_of.h"
 
 namespace gridkit {
@@ -33,7 +33,7 @@ class XlsxSaveTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  host::WorksheetModel& Sheet() { return book_->Sheet(1); }
+  engine::InProcessWorksheet& Sheet() { return book_->Sheet(1); }
   std::vector<std::string> FilesInDir() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir_))
@@ -55,9 +55,9 @@ class XlsxSaveTest : public ::testing::Test {
   }
 
   fs::path dir_;
-  host::SpreadsheetModelFactory factory_;
-  std::shared_ptr<host::ApplicationModel> app_;
-  host::WorkbookModel* book_ = nullptr;
+  engine::InProcessSpreadsheets factory_;
+  std::shared_ptr<engine::InProcessApplication> app_;
+  engine::InProcessWorkbook* book_ = nullptr;
 };
 
 TEST_F(XlsxSaveTest, WritesAZipWorkbookUnderTheTargetNameOnly) {
@@ -195,7 +195,7 @@ TEST_F(XlsxSaveTest, FilesNamedLikeAnEarlierWorkFileAreLeftAlone) {
 
 TEST_F(XlsxSaveTest, ShowingTheApplicationSavesItsNewestWorkbook) {
   const fs::path target = dir_ / "shown.xlsx";
-  host::SpreadsheetModelFactory factory({}, platform::SaveOnShow(target));
+  engine::InProcessSpreadsheets factory({}, platform::SaveOnShow(target));
   auto app = factory.Start();
   app->Workbooks().Add().Sheets().Item(1).Range("A1").setFormulaR1C1("x");
   EXPECT_FALSE(fs::exists(target));

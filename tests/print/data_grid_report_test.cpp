@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gridkit/host/grid/data_grid_model.h"
+#include "gridkit/engine/grid/memory_data_grid.h"
 #include "print_fixture.h"
 
 namespace gridkit::print::test {
@@ -23,8 +23,8 @@ class DataGridReportTest : public PrintFixture {
     std::vector<std::vector<std::string>> records;
     for (int32_t i = 1; i <= count; ++i)
       records.push_back({"C" + std::to_string(i), std::to_string(i) + ".00", ""});
-    data = host::DataGridModel({{"Code", 1000, 0}, {"Amount", 1000, 1}, {"Note", 1000, 0}}, records,
-                               window);
+    data = engine::MemoryDataGrid({{"Code", 1000, 0}, {"Amount", 1000, 1}, {"Note", 1000, 0}},
+                                  records, window);
     data.setClampsScroll(clamps);
     caldrino->setDGrid(&data);
     gridOptions.PrintDateReqLastPage = false;
@@ -45,7 +45,7 @@ class DataGridReportTest : public PrintFixture {
     return codes;
   }
 
-  host::DataGridModel data{{}, {}, 0};
+  engine::MemoryDataGrid data{{}, {}, 0};
   DataGridReportOptions gridOptions;
   StrTotalArray totals{0, {"Total", "55.00", ""}};
 };

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gridkit/host/grid/list_view_model.h"
+#include "gridkit/engine/grid/memory_list_view.h"
 #include "print_fixture.h"
 
 namespace gridkit::print::test {
@@ -25,7 +25,7 @@ class ListViewReportTest : public PrintFixture {
     list.AddColumn("Qty", 500, 1);
     list.AddColumn("Note", 1000, 0);
     for (const char* name : {"Apples", "Pears", "Plums"}) {
-      host::ListItemModel& item = list.AddItem(name);
+      engine::MemoryListItem& item = list.AddItem(name);
       item.AddSubItem(std::to_string(std::string(name).size()));
       item.AddSubItem("n-" + std::string(name));
     }
@@ -41,8 +41,8 @@ class ListViewReportTest : public PrintFixture {
   }
   bool Bold(const std::string& text) { return Find(text) && Find(text)->bold; }
 
-  host::ListViewModel list;
-  host::ListViewModel empty;
+  engine::MemoryListView list;
+  engine::MemoryListView empty;
 };
 
 TEST_F(ListViewReportTest, HeadersHeadThePageAndItemsFollowInOrder) {
@@ -60,13 +60,13 @@ TEST_F(ListViewReportTest, HeadersHeadThePageAndItemsFollowInOrder) {
 }
 
 TEST_F(ListViewReportTest, AFirstHeaderNarrowerThanOneWLeavesTheSubItemsUnderTheirHeaders) {
-  dynamic_cast<host::ListColumnHeaderModel&>(list.ColumnHeaders().Item(1)).width = 50;
+  dynamic_cast<engine::MemoryColumnHeader&>(list.ColumnHeaders().Item(1)).width = 50;
   ASSERT_EQ(PrintList(), "");
   EXPECT_THAT(Texts(), ElementsAre("Qty", "Note", "6", "n-Apples", "5", "n-Pears", "5", "n-Plums"));
 }
 
 TEST_F(ListViewReportTest, ItemsAreRecognisedByBoldOrForeColourButNeverByBackColour) {
-  static_cast<host::ListSubItemModel&>(list.ItemAt(2).ListSubItems(2)).foreColor = 0x0000FF;
+  static_cast<engine::MemoryListSubItem&>(list.ItemAt(2).ListSubItems(2)).foreColor = 0x0000FF;
   list.ItemAt(3).setBold(true);
   options.GroupsDiffOn = GBold;
 

@@ -160,9 +160,9 @@ class FitTextTest : public ::testing::Test {
   }
 
   ReportState state;
-  host::PrinterModel printer{"Office"};
+  host::RecordingPrinter printer{"Office"};
   ReportOptions options;
-  host::MessageBoxModel messages;
+  host::ScriptedMessageBox messages;
   host::FixedClock clock{0};
   host::RegionalSettings regional;
   ReportJob job;
@@ -242,20 +242,20 @@ TEST_F(FitTextTest, ANegativeLineWidthFailsOnlyAHeadToCut) {
 }
 
 // A printer that cannot measure its "W" cannot lay out a report.
-class BlindPrinter : public host::PrinterModel {
+class BlindPrinter : public host::RecordingPrinter {
  public:
-  using PrinterModel::PrinterModel;
+  using RecordingPrinter::RecordingPrinter;
   double TextWidth(std::string_view) const override { return 0; }
 };
 
 TEST(FontTooLargeTest, AWThatMeasuresNothingEndsTheJobBeforeADocument) {
-  host::PrintersModel printers;
+  host::RecordingPrinters printers;
   auto& blind =
       static_cast<BlindPrinter&>(printers.Add(std::make_unique<BlindPrinter>("Office", 96, 60)));
-  host::MessageBoxModel messages;
+  host::ScriptedMessageBox messages;
   host::FixedClock clock{0};
-  host::HostFormModel form{100};
-  host::FlexGridModel grid(2, 1, 1);
+  host::FixedWidthHostForm form{100};
+  engine::MemoryFlexGrid grid(2, 1, 1);
   grid.setColWidth(0, 1000);
   Caldrino caldrino(printers, messages, clock);
   caldrino.setFgrid(&grid);

@@ -54,9 +54,9 @@ TEST_F(PageGeometryTest, ColumnAlignmentFollowsTheGridsCodes) {
 
 // A printer whose characters are 1.5 units wide, so that totals of whole and
 // half units come out exactly.
-class WidePrinter : public host::PrinterModel {
+class WidePrinter : public host::RecordingPrinter {
  public:
-  using PrinterModel::PrinterModel;
+  using RecordingPrinter::RecordingPrinter;
   double TextWidth(std::string_view text) const override {
     return static_cast<double>(host::CharCount(text)) * 1.5;
   }
@@ -77,8 +77,8 @@ class WidthCheckTest : public PrintFixture, public ::testing::WithParamInterface
 
 TEST_P(WidthCheckTest, AsksOnlyWhenTheRoundedTotalIsWider) {
   const WidthCase& c = GetParam();
-  printers = std::make_unique<host::PrintersModel>();
-  office = static_cast<host::PrinterModel*>(
+  printers = std::make_unique<host::RecordingPrinters>();
+  office = static_cast<host::RecordingPrinter*>(
       &printers->Add(std::make_unique<WidePrinter>("Office", c.pageWidth, c.pageHeight)));
   caldrino = std::make_unique<Caldrino>(*printers, messages, clock);
   caldrino->setActFrm(&form);

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "gridkit/brisolet/caldrino.h"
-#include "gridkit/host/grid/flex_grid_model.h"
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/printer/host_form_model.h"
-#include "gridkit/host/printer/printer_model.h"
-#include "gridkit/host/printer/printers_model.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
 #include "gridkit/host/regional/clock.h"
 #include "gridkit/host/regional/date_serial.h"
+#include "gridkit/host/testing/fixed_width_host_form.h"
+#include "gridkit/host/testing/recording_printer.h"
+#include "gridkit/host/testing/recording_printers.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 
 namespace gridkit::print::test {
 
@@ -26,10 +26,10 @@ class PrintFixture : public ::testing::Test {
   PrintFixture() { UsePrinter(96, 60); }
 
   // Replaces the printers with one "Office" printer of the size given.
-  host::PrinterModel& UsePrinter(double width, double height) {
-    printers = std::make_unique<host::PrintersModel>();
-    office = static_cast<host::PrinterModel*>(
-        &printers->Add(std::make_unique<host::PrinterModel>("Office", width, height)));
+  host::RecordingPrinter& UsePrinter(double width, double height) {
+    printers = std::make_unique<host::RecordingPrinters>();
+    office = static_cast<host::RecordingPrinter*>(
+        &printers->Add(std::make_unique<host::RecordingPrinter>("Office", width, height)));
     caldrino = std::make_unique<Caldrino>(*printers, messages, clock);
     caldrino->setActFrm(&form);
     caldrino->setFgrid(&grid);
@@ -38,8 +38,8 @@ class PrintFixture : public ::testing::Test {
 
   // A grid of columns with these widths (twips) and one fixed row.
   void MakeGrid(int32_t bodyRows, const std::vector<int32_t>& widths, int32_t fixedRows = 1) {
-    grid =
-        host::FlexGridModel(bodyRows + fixedRows, static_cast<int32_t>(widths.size()), fixedRows);
+    grid = engine::MemoryFlexGrid(bodyRows + fixedRows, static_cast<int32_t>(widths.size()),
+                                  fixedRows);
     for (size_t c = 0; c < widths.size(); ++c) {
       grid.setColWidth(static_cast<int32_t>(c), widths[c]);
       grid.setColAlignment(static_cast<int32_t>(c), 1);  // left centre
@@ -85,13 +85,13 @@ class PrintFixture : public ::testing::Test {
     return heights;
   }
 
-  host::MessageBoxModel messages;
+  host::ScriptedMessageBox messages;
   host::FixedClock clock{host::DateSerial(2006, 9, 7) + host::TimeSerial(15, 4, 0)};
-  host::HostFormModel form{100};
-  host::FlexGridModel grid;
+  host::FixedWidthHostForm form{100};
+  engine::MemoryFlexGrid grid;
   ReportOptions options;
-  std::unique_ptr<host::PrintersModel> printers;
-  host::PrinterModel* office = nullptr;
+  std::unique_ptr<host::RecordingPrinters> printers;
+  host::RecordingPrinter* office = nullptr;
   std::unique_ptr<Caldrino> caldrino;
 };
 

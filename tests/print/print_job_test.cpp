@@ -42,8 +42,8 @@ TEST_F(PrintJobTest, PrinterNameMustMatchExactly) {
 }
 
 TEST_F(PrintJobTest, FirstOfTwoPrintersWithTheSameNameIsUsed) {
-  auto& second = static_cast<host::PrinterModel&>(
-      printers->Add(std::make_unique<host::PrinterModel>("Office")));
+  auto& second = static_cast<host::RecordingPrinter&>(
+      printers->Add(std::make_unique<host::RecordingPrinter>("Office")));
   EXPECT_EQ(Print(), "");
   EXPECT_EQ(office->Documents().size(), 1u);
   EXPECT_TRUE(second.Documents().empty());
@@ -68,7 +68,7 @@ TEST_F(PrintJobTest, MissingGridOrFormIsReportedWithoutADocument) {
 }
 
 TEST_F(PrintJobTest, AFormWhoseWRoundsToZeroFailsBeforeTheDocument) {
-  host::HostFormModel narrow(0.4);
+  host::FixedWidthHostForm narrow(0.4);
   caldrino->setActFrm(&narrow);
   EXPECT_EQ(Print(), "Division by zero");
   EXPECT_TRUE(office->Documents().empty());

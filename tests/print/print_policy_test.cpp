@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gridkit/host/grid/list_view_model.h"
+#include "gridkit/engine/grid/memory_list_view.h"
 #include "gridkit/print/print_policy.h"
 #include "gridkit/print/report_jobs.h"
 #include "print_fixture.h"
@@ -26,7 +26,7 @@ class PrintPolicyTest : public PrintFixture {
     list.AddColumn("Item", 1000, 0);
     list.AddColumn("Hidden", 50, 0);
     list.AddColumn("Qty", 500, 1);
-    host::ListItemModel& item = list.AddItem("Apples");
+    engine::MemoryListItem& item = list.AddItem("Apples");
     item.AddSubItem("hid");
     item.AddSubItem("3");
   }
@@ -39,7 +39,7 @@ class PrintPolicyTest : public PrintFixture {
         std::count(office->Calls().begin(), office->Calls().end(), "KillDoc"));
   }
 
-  host::ListViewModel list;
+  engine::MemoryListView list;
   // The context refers to these; they outlive every job.
   host::RegionalSettings regional = host::RegionalSettings::Default();
   std::optional<host::StdFont> font;

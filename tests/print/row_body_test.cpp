@@ -27,7 +27,7 @@ class RowBodyTest : public PrintFixture {
 };
 
 TEST_F(RowBodyTest, EqualNeighboursOfAMergeRowPrintOnceCentredOverTheirWidth) {
-  grid = host::FlexGridModel(3, 4, 2);
+  grid = engine::MemoryFlexGrid(3, 4, 2);
   for (int32_t c = 0; c < 4; ++c)
     grid.setColWidth(c, c == 2 ? 0 : c == 1 ? 500 : 1000);
   grid.setColAlignment(3, 7);

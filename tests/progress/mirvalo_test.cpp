@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gridkit/host/control/headless_form.h"
-#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/engine/form/form_engine.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "support/error_of.h"
 
 namespace gridkit::progress::test {
@@ -21,12 +21,12 @@ class MirvaloTest : public ::testing::Test {
  protected:
   MirvaloTest() : bar(form.PlaceNew<Mirvalo>("Mirvalo1")) {}
 
-  host::HeadlessSite& Site() { return *form.SiteNamed("Mirvalo1"); }
+  engine::FormSite& Site() { return *form.SiteNamed("Mirvalo1"); }
   int32_t BarWidth() const { return bar.Sp().Width(); }
   std::string Text() const { return bar.lbl().Caption(); }
 
-  host::MessageBoxModel messages;
-  host::HeadlessForm form{messages};
+  host::ScriptedMessageBox messages;
+  engine::FormEngine form{messages};
   Mirvalo& bar;
 };
 

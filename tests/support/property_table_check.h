@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "gridkit/host/control/headless_form.h"
+#include "gridkit/engine/form/form_engine.h"
 #include "gridkit/host/control/property_table.h"
-#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "support/error_of.h"
 
 namespace gridkit::test_support {
@@ -62,8 +62,8 @@ inline std::string Upper(std::string_view text) {
 template <class Control>
 void CheckAgainstItsTable() {
   const host::PropertyTable<Control>& table = Control::Properties();
-  host::MessageBoxModel messages;
-  host::HeadlessForm form{messages};
+  host::ScriptedMessageBox messages;
+  engine::FormEngine form{messages};
   form.setUserMode(true);
   Control& first = form.template PlaceNew<Control>("First");
   // A set that the control refuses (a width too narrow, say) is skipped.

@@ -43,7 +43,7 @@ TEST_F(FeskadelEventsTest, LoadingRaisesReadPropertiesBeforeItSetsTheText) {
 }
 
 TEST_F(FeskadelEventsTest, MouseEventsPassThroughWithTheirArguments) {
-  auto& txt = static_cast<host::TextBoxModel&>(box.TxtNumber());
+  auto& txt = static_cast<engine::FormTextBox&>(box.TxtNumber());
   Log log;
   auto note = [&log](const std::string& name) {
     return [&log, name](int16_t& button, int16_t& shift, float& x, float& y) {
@@ -57,7 +57,7 @@ TEST_F(FeskadelEventsTest, MouseEventsPassThroughWithTheirArguments) {
   box.events.MouseUp = note("MouseUp");
   box.events.Click = [&log] { log.push_back("Click"); };
   box.events.DblClick = [&log] { log.push_back("DblClick"); };
-  using Action = host::TextBoxModel::MouseAction;
+  using Action = engine::FormTextBox::MouseAction;
   txt.DeliverMouse(Action::Down, 1, 0, 30, 45);
   txt.DeliverMouse(Action::Move, 1, 1, 31, 46);
   txt.DeliverMouse(Action::Up, 1, 2, 32, 47);
@@ -84,7 +84,7 @@ namespace gridkit::entry::test {
 namespace {
 
 TEST_F(FeskadelFixture, RefreshIsAMethodByName) {
-  auto& txtNumber = static_cast<host::TextBoxModel&>(box.TxtNumber());
+  auto& txtNumber = static_cast<engine::FormTextBox&>(box.TxtNumber());
   std::vector<host::PropertyValue> none;
   EXPECT_TRUE(SameValue(form.CallMethod("Feskadel1", "refresh", none), host::Empty{}));
   EXPECT_EQ(txtNumber.RefreshCount(), 1);

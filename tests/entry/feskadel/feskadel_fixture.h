@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/engine/form/form_engine.h"
 #include "gridkit/entry/feskadel/feskadel.h"
-#include "gridkit/host/control/headless_form.h"
-#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 
 namespace gridkit::entry::test {
 
@@ -32,8 +32,8 @@ class FeskadelFixture : public ::testing::Test {
 
   void Focus() { form.FocusControl("Feskadel1"); }
 
-  host::MessageBoxModel messages;
-  host::HeadlessForm form{messages};
+  host::ScriptedMessageBox messages;
+  engine::FormEngine form{messages};
   Feskadel& box;
   std::vector<std::string> events;
   std::function<void(int16_t&)> onKeyPress;

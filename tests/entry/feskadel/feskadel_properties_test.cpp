@@ -56,7 +56,7 @@ const std::vector<std::pair<std::string, PropertyValue>>& NonDefaults() {
 class FeskadelPropertiesTest : public FeskadelFixture {};
 
 TEST_F(FeskadelPropertiesTest, EachSetReachesItsHolderAndMarksItsOwnName) {
-  host::HeadlessSite& site = *form.SiteNamed("Feskadel1");
+  engine::FormSite& site = *form.SiteNamed("Feskadel1");
   for (const auto& [name, value] : NonDefaults()) {
     site.ClearDirty();
     box.SetProperty(name, value);
@@ -87,7 +87,7 @@ TEST_F(FeskadelPropertiesTest, DispatchByNameIgnoresCaseAndConvertsTexts) {
 }
 
 TEST_F(FeskadelPropertiesTest, RefreshRepaintsTheBox) {
-  auto& txt = static_cast<host::TextBoxModel&>(box.TxtNumber());
+  auto& txt = static_cast<engine::FormTextBox&>(box.TxtNumber());
   const int before = txt.RefreshCount();
   box.Refresh();
   EXPECT_EQ(txt.RefreshCount(), before + 1);

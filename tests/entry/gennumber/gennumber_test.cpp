@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "gridkit/host/control/headless_form.h"
-#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/engine/form/form_engine.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 
 namespace gridkit::entry::test {
 namespace {
@@ -25,9 +25,9 @@ class GenNumberTest : public ::testing::Test {
     };
   }
 
-  host::HeadlessSite& Site() { return *form.SiteNamed("GenNumber1"); }
-  host::TextBoxModel& Whole() { return *Site().TextBoxNamed("txtInt"); }
-  host::TextBoxModel& Decimals() { return *Site().TextBoxNamed("txtDec"); }
+  engine::FormSite& Site() { return *form.SiteNamed("GenNumber1"); }
+  engine::FormTextBox& Whole() { return *Site().TextBoxNamed("txtInt"); }
+  engine::FormTextBox& Decimals() { return *Site().TextBoxNamed("txtDec"); }
   std::vector<std::string> Lost() const {
     std::vector<std::string> lost;
     for (const std::string& e : events) {
@@ -36,10 +36,10 @@ class GenNumberTest : public ::testing::Test {
     return lost;
   }
 
-  host::MessageBoxModel messages;
-  host::HeadlessForm form{messages};
+  host::ScriptedMessageBox messages;
+  engine::FormEngine form{messages};
   GenNumber& number;
-  host::TextBoxModel& next;
+  engine::FormTextBox& next;
   std::vector<std::string> events;
 };
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gridkit/host/control/headless_form.h"
-#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/engine/form/form_engine.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 
 namespace gridkit::entry::test {
 namespace {
@@ -23,8 +23,8 @@ class GorlundeTest : public ::testing::Test {
     box.events.Change = [this] { changes.push_back(box.Value()); };
   }
 
-  host::MessageBoxModel messages;
-  host::HeadlessForm form{messages};
+  host::ScriptedMessageBox messages;
+  engine::FormEngine form{messages};
   Gorlunde& box;
   std::vector<double> changes;  // the value the host reads in each Change
 };

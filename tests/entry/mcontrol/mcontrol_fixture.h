@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/engine/form/form_engine.h"
 #include "gridkit/entry/mcontrol/mcontrol.h"
-#include "gridkit/host/control/headless_form.h"
-#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 
 namespace gridkit::entry::test {
 
@@ -22,13 +22,13 @@ class McontrolFixture : public ::testing::Test {
     };
   }
 
-  host::HeadlessSite& Site() { return *form.SiteNamed("mcontrol1"); }
-  host::TextBoxModel& Text1() { return *Site().TextBoxNamed("Text1"); }
+  engine::FormSite& Site() { return *form.SiteNamed("mcontrol1"); }
+  engine::FormTextBox& Text1() { return *Site().TextBoxNamed("Text1"); }
 
-  host::MessageBoxModel messages;
-  host::HeadlessForm form{messages};
+  host::ScriptedMessageBox messages;
+  engine::FormEngine form{messages};
   mcontrol& box;
-  host::TextBoxModel& next;
+  engine::FormTextBox& next;
   std::vector<std::string> events;
 };
 

@@ -42,7 +42,7 @@ TEST_P(McontrolKeysTest, LeavesTextAndCaret) {
   form.Remove("mcontrol1");
   form.Remove("NextBox");
   mcontrol& placed = form.PlaceSaved<mcontrol>("mcontrol1", bag);
-  host::TextBoxModel& after = form.PlaceTextBox("NextBox");
+  engine::FormTextBox& after = form.PlaceTextBox("NextBox");
   form.FocusControl("mcontrol1");
   form.Type(c.keys);
   EXPECT_EQ(placed.text(), c.expectedText);

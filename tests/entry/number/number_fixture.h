@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/engine/form/form_engine.h"
 #include "gridkit/entry/number/number.h"
-#include "gridkit/host/control/headless_form.h"
-#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 
 namespace gridkit::entry::test {
 
@@ -33,13 +33,13 @@ class NumberFixture : public ::testing::Test {
     number.setDecimalPlace(places);
   }
 
-  host::HeadlessSite& Site() { return *form.SiteNamed("Number1"); }
-  host::TextBoxModel& Box() { return *Site().TextBoxNamed("NumText"); }
+  engine::FormSite& Site() { return *form.SiteNamed("Number1"); }
+  engine::FormTextBox& Box() { return *Site().TextBoxNamed("NumText"); }
 
-  host::MessageBoxModel messages;
-  host::HeadlessForm form{messages};
+  host::ScriptedMessageBox messages;
+  engine::FormEngine form{messages};
   Number& number;
-  host::TextBoxModel& next;
+  engine::FormTextBox& next;
   std::vector<std::string> events;
 };
 

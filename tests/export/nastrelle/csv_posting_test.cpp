@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "gridkit/host/grid/flex_grid_model.h"
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
+#include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 
 namespace gridkit::csv {
 namespace {
@@ -38,9 +38,9 @@ class CsvPostingTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  host::FlexGridModel& Grid(const Table& rows) {
+  engine::MemoryFlexGrid& Grid(const Table& rows) {
     const auto cols = rows.empty() ? 0 : static_cast<int32_t>(rows.front().size());
-    grid_ = host::FlexGridModel(static_cast<int32_t>(rows.size()), cols, rows.empty() ? 0 : 1);
+    grid_ = engine::MemoryFlexGrid(static_cast<int32_t>(rows.size()), cols, rows.empty() ? 0 : 1);
     for (size_t r = 0; r < rows.size(); ++r) {
       for (size_t c = 0; c < rows[r].size(); ++c)
         grid_.setTextMatrix(static_cast<int32_t>(r), static_cast<int32_t>(c), rows[r][c]);
@@ -68,9 +68,9 @@ class CsvPostingTest : public ::testing::Test {
   }
 
   fs::path folder_;
-  host::FlexGridModel grid_;
-  host::MessageBoxModel messages_;
-  host::SpreadsheetModelFactory spreadsheets_;
+  engine::MemoryFlexGrid grid_;
+  host::ScriptedMessageBox messages_;
+  engine::InProcessSpreadsheets spreadsheets_;
 };
 
 struct LinesCase {
@@ -172,9 +172,9 @@ TEST_F(CsvPostingTest, TheSpreadsheetOpensTheFileAndIsShown) {
   Grid({{"Name", "Qty"}, {"Tea", "3"}, {"=HYPERLINK(\"x\")", "+1+1"}});
   Export("Stock");
   ASSERT_EQ(spreadsheets_.Started().size(), 1u);
-  host::ApplicationModel& app = spreadsheets_.Last();
+  engine::InProcessApplication& app = spreadsheets_.Last();
   EXPECT_TRUE(app.Visible());
-  host::WorksheetModel& sheet = app.Book(1).Sheet(1);
+  engine::InProcessWorksheet& sheet = app.Book(1).Sheet(1);
   EXPECT_EQ(sheet.Cell(1, 1).text, "Stock");
   EXPECT_EQ(sheet.Cell(3, 2).number, 3);
   // Data never becomes a formula.

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/engine/grid/memory_flex_grid.h"
+#include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/ostravin/fill_address.h"
 #include "gridkit/host/error.h"
-#include "gridkit/host/grid/flex_grid_model.h"
-#include "gridkit/host/screen/screen_model.h"
 #include "gridkit/host/spreadsheet/cell_area.h"
-#include "gridkit/host/spreadsheet/model/spreadsheet_model_factory.h"
+#include "gridkit/host/testing/recording_screen.h"
 #include "gridkit/host/text/column_letters.h"
 
 namespace gridkit::sheet {
@@ -37,8 +37,8 @@ TEST(FillAddressTest, LettersByGroupsOfTwentySix) {
 
 class ClsOstravinTest : public ::testing::Test {
  protected:
-  host::FlexGridModel& Grid(int32_t rows, int32_t cols) {
-    grid_ = host::FlexGridModel(rows, cols, rows > 0 ? 1 : 0);
+  engine::MemoryFlexGrid& Grid(int32_t rows, int32_t cols) {
+    grid_ = engine::MemoryFlexGrid(rows, cols, rows > 0 ? 1 : 0);
     for (int32_t r = 0; r < rows; ++r) {
       for (int32_t c = 0; c < cols; ++c)
         grid_.setTextMatrix(r, c, "r" + std::to_string(r) + "c" + std::to_string(c));
@@ -47,8 +47,8 @@ class ClsOstravinTest : public ::testing::Test {
   }
   void Fill() { ClsOstravin(spreadsheets_.Factory(), screen_).UpdateGridToExcel(&grid_); }
 
-  host::WorksheetModel& Sheet() { return spreadsheets_.Last().Book(1).Sheet(1); }
-  host::CellView Cell(std::string_view reference) {
+  engine::InProcessWorksheet& Sheet() { return spreadsheets_.Last().Book(1).Sheet(1); }
+  engine::CellView Cell(std::string_view reference) {
     const host::CellArea area = host::ParseReference(reference);
     return Sheet().Cell(area.firstRow, area.firstCol);
   }
@@ -60,9 +60,9 @@ class ClsOstravinTest : public ::testing::Test {
     return lines;
   }
 
-  host::FlexGridModel grid_;
-  host::ScreenModel screen_;
-  host::SpreadsheetModelFactory spreadsheets_{host::SpreadsheetModelOptions::Logging()};
+  engine::MemoryFlexGrid grid_;
+  host::RecordingScreen screen_;
+  engine::InProcessSpreadsheets spreadsheets_{engine::InProcessOptions::Logging()};
 };
 
 TEST_F(ClsOstravinTest, EveryCellLandsAtItsAddressAndTheFirstRowIsBold) {
@@ -131,7 +131,7 @@ class ClsOstravinFailureTest : public ClsOstravinTest,
 // is the default again.
 TEST_P(ClsOstravinFailureTest, TheErrorReachesTheCallerWithThePointerPutBack) {
   const FailureCase& c = GetParam();
-  grid_ = host::FlexGridModel(c.rows, c.cols, 0);
+  grid_ = engine::MemoryFlexGrid(c.rows, c.cols, 0);
   try {
     Fill();
     FAIL() << "no error";
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClsOstravinFailureTest,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(ClsOstravinTest, ThirtyTwoThousandSevenHundredSixtySevenRowsStillFit) {
-  grid_ = host::FlexGridModel(32767, 1, 0);
+  grid_ = engine::MemoryFlexGrid(32767, 1, 0);
   grid_.setTextMatrix(32766, 0, "last");
   Fill();
   EXPECT_EQ(Cell("A32767").text, "last");

@@ -7,13 +7,13 @@
 
 #include <optional>
 
-#include "gridkit/host/control/label_model.h"
+#include "gridkit/engine/form/form_label.h"
 
 namespace gridkit::host {
 namespace {
 
 TEST(ChangeNoticeTest, TellsEveryObserverUntilItsSubscriptionGoes) {
-  LabelModel label;
+  engine::FormLabel label;
   int first = 0;
   int second = 0;
   std::optional<ChangeNotice::Subscription> one = label.changed.Subscribe([&] { ++first; });
@@ -24,7 +24,7 @@ TEST(ChangeNoticeTest, TellsEveryObserverUntilItsSubscriptionGoes) {
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 2);
 
-  LabelModel copy = label;
+  engine::FormLabel copy = label;
   copy.setCaption("Copied");
   EXPECT_EQ(second, 2);
 }

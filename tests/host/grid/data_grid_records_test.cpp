@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gridkit/host/grid/data_grid_model.h"
+#include "gridkit/engine/grid/memory_data_grid.h"
 
 namespace gridkit::host {
 namespace {
@@ -33,7 +33,7 @@ TEST_P(DataGridRecordsTest, EveryRecordOnceInOrder) {
   std::vector<std::vector<std::string>> records;
   for (int32_t i = 0; i < c.records; ++i)
     records.push_back({"record " + std::to_string(i)});
-  DataGridModel grid({{"Name", 1440, 0}}, records, c.visibleRows);
+  engine::MemoryDataGrid grid({{"Name", 1440, 0}}, records, c.visibleRows);
   grid.setClampsScroll(c.clamps);
   grid.Scroll(0, c.records / 2);  // the walk starts wherever the user left the view
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 
 namespace gridkit::host {
 namespace {
@@ -26,7 +26,7 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
 class StepTrapTest : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(StepTrapTest, ReportsOneCriticalBoxAndTheNextStepRuns) {
-  MessageBoxModel boxes;
+  ScriptedMessageBox boxes;
   StepTrap trap(boxes, "Excel Posting");
   bool nextRan = false;
 
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST(StepTrapRunTest, ASuccessfulStepShowsNothing) {
-  MessageBoxModel boxes;
+  ScriptedMessageBox boxes;
   StepTrap trap(boxes, "Title");
   int runs = 0;
   EXPECT_TRUE(trap.Run([&] { ++runs; }));
@@ -65,7 +65,7 @@ TEST(StepTrapRunTest, ASuccessfulStepShowsNothing) {
 }
 
 TEST(StepTrapRunTest, EachFailureIsReportedUnderTheTitle) {
-  MessageBoxModel boxes;
+  ScriptedMessageBox boxes;
   StepTrap trap(boxes, "CSV Posting");
   size_t boxesBeforeReport = 99;
   trap.setBeforeReport([&] { boxesBeforeReport = boxes.Shown().size(); });

@@ -7,8 +7,8 @@
 #include <QStringList>
 
 #include "gridkit/host/error.h"
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/window/headless_window.h"
+#include "gridkit/host/testing/headless_window.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/lookup/class1.h"
 #include "gridkit/platform/qt/sql_record_set.h"
 #include "support/column_case.h"
@@ -143,7 +143,7 @@ TEST(PostgresRecordSetTest, TheLookupPicksFromTheServersRows) {
   connection.Run("INSERT INTO customers VALUES ('A1', 'ALPHA', 22), ('AB1', 'BRAVO', 12.5)");
   // Through the host's own connection.
   qt::SqlRecordSet customers(connection.Db(), "SELECT * FROM customers ORDER BY code");
-  host::MessageBoxModel messages;
+  host::ScriptedMessageBox messages;
   host::HeadlessWindowToolkit toolkit(messages);
   toolkit.setScript(host::ParseWindowScript("AB{enter}"));
   lookup::Lookup lookup(toolkit);

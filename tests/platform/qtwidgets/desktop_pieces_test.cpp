@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "gridkit/engine/grid/memory_flex_grid.h"
 #include "gridkit/export/excel_posting.h"
 #include "gridkit/host/error.h"
-#include "gridkit/host/grid/flex_grid_model.h"
-#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/platform/qtwidgets/desktop_spreadsheet.h"
 #include "gridkit/platform/qtwidgets/qt_message_box.h"
 #include "gridkit/platform/qtwidgets/qt_screen.h"
@@ -80,10 +80,10 @@ TEST(DesktopSpreadsheetTest, AShownWorkbookIsANewFileHandedToTheOpener) {
   DesktopSpreadsheet spreadsheet(folder.path().toStdString());
   std::vector<std::string> opened;
   spreadsheet.setOpener([&](const std::string& path) { opened.push_back(path); });
-  host::FlexGridModel grid(2, 2, 1);
+  engine::MemoryFlexGrid grid(2, 2, 1);
   grid.setTextMatrix(0, 0, "Region");
   grid.setTextMatrix(1, 0, "North");
-  host::MessageBoxModel boxes;
+  host::ScriptedMessageBox boxes;
   for (int run = 0; run < 2; ++run) {
     sheet::ExcelPosting posting(spreadsheet.Factory(), boxes);
     posting.setArgFG(&grid);

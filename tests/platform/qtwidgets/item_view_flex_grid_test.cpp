@@ -79,7 +79,7 @@ TEST_F(TableWidgetFlexGridTest, TheCurrentCellsLookComesFromTheItemRoles) {
 TEST(TableWidgetFillTest, SystemColoursReadBackAsThemselves) {
   // A system colour shows as the palette's RGB: it must still read back as
   // the system colour, which a report recognises as "any value but 0".
-  host::FlexGridModel model(2, 3, 1);
+  engine::MemoryFlexGrid model(2, 3, 1);
   model.CellAt(1, 0).foreColor = host::kWindowTextColor;
   model.CellAt(1, 1).backColor = host::kWindowBackgroundColor;
   model.CellAt(1, 2).foreColor = 0x0000FF;

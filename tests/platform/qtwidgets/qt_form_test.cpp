@@ -20,7 +20,7 @@
 #include "gridkit/entry/feskadel/feskadel.h"
 #include "gridkit/host/control/control_site.h"
 #include "gridkit/host/control/user_control.h"
-#include "gridkit/host/message/message_box_model.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/platform/qtwidgets/box_view.h"
 #include "gridkit/platform/qtwidgets/control_widget.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
@@ -70,10 +70,10 @@ class QtFormTest : public ::testing::Test {
   }
 
   BoxView& ViewOf(ControlHostWidget& widget, const host::TextBox& box) {
-    return *widget.ViewOf(dynamic_cast<const host::TextBoxModel&>(box));
+    return *widget.ViewOf(dynamic_cast<const engine::FormTextBox&>(box));
   }
 
-  host::MessageBoxModel messages;
+  host::ScriptedMessageBox messages;
   QWidget window;
   QtForm form;
   QVBoxLayout* layout = nullptr;

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/recordset/record_set_model.h"
+#include "gridkit/host/testing/memory_record_set.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/lookup/class1.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "gridkit/platform/qtwidgets/qt_window_toolkit.h"
@@ -16,8 +16,8 @@
 namespace gridkit::qt {
 namespace {
 
-std::unique_ptr<host::RecordSetModel> Customers() {
-  auto set = std::make_unique<host::RecordSetModel>(std::vector<host::FieldDesign>{
+std::unique_ptr<host::MemoryRecordSet> Customers() {
+  auto set = std::make_unique<host::MemoryRecordSet>(std::vector<host::FieldDesign>{
       {"code", host::ado::adVarWChar, 6}, {"name", host::ado::adVarWChar, 20}});
   set->AddRow({"A1", "ALPHA"});
   set->AddRow({"AB1", "BRAVO"});
@@ -36,7 +36,7 @@ class QtWindowTest : public ::testing::Test {
   }
   QtWindow& Window() { return dynamic_cast<QtWindow&>(lookup_.Dialog().Window()); }
 
-  host::MessageBoxModel messages_;
+  host::ScriptedMessageBox messages_;
   QtWindowToolkit toolkit_{messages_, host::RegionalSettings::Default()};
   lookup::Lookup lookup_{toolkit_};
 };

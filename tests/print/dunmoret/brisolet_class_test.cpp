@@ -8,29 +8,29 @@
 
 #include <algorithm>
 
-#include "gridkit/host/grid/data_grid_model.h"
-#include "gridkit/host/grid/flex_grid_model.h"
-#include "gridkit/host/grid/list_view_model.h"
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/printer/host_form_model.h"
-#include "gridkit/host/printer/printer_model.h"
-#include "gridkit/host/printer/printers_model.h"
+#include "gridkit/engine/grid/memory_data_grid.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
+#include "gridkit/engine/grid/memory_list_view.h"
 #include "gridkit/host/regional/clock.h"
+#include "gridkit/host/testing/fixed_width_host_form.h"
+#include "gridkit/host/testing/recording_printer.h"
+#include "gridkit/host/testing/recording_printers.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 
 namespace gridkit::print {
 namespace {
 
 TEST(BrisoletClassTest, PrintsTheThreeSourcesInTheFixedSizes) {
-  host::PrintersModel printers;
-  auto& office = static_cast<host::PrinterModel&>(
-      printers.Add(std::make_unique<host::PrinterModel>("Office", 96, 60)));
-  host::MessageBoxModel messages;
+  host::RecordingPrinters printers;
+  auto& office = static_cast<host::RecordingPrinter&>(
+      printers.Add(std::make_unique<host::RecordingPrinter>("Office", 96, 60)));
+  host::ScriptedMessageBox messages;
   host::FixedClock clock{0};
-  host::HostFormModel form{100};
+  host::FixedWidthHostForm form{100};
   Brisolet brisolet(printers, messages, clock);
   brisolet.setActFrm(&form);
 
-  host::FlexGridModel grid(2, 1, 1);
+  engine::MemoryFlexGrid grid(2, 1, 1);
   grid.setColWidth(0, 1000);
   grid.setTextMatrix(0, 0, "Name");
   grid.setTextMatrix(1, 0, "Apples");
@@ -49,13 +49,13 @@ TEST(BrisoletClassTest, PrintsTheThreeSourcesInTheFixedSizes) {
   EXPECT_EQ(size("Name"), 9);
   EXPECT_EQ(size("Apples"), 8);
 
-  host::ListViewModel list;
+  engine::MemoryListView list;
   list.AddColumn("Item", 1000, 0);
   list.AddItem("Pears");
   brisolet.setListV(&list);
   EXPECT_EQ(brisolet.PrintFromListView("Office"), "");
 
-  host::DataGridModel data({{"Code", 1000, 0}}, {{"C1"}}, 20);
+  engine::MemoryDataGrid data({{"Code", 1000, 0}}, {{"C1"}}, 20);
   brisolet.setDGrid(&data);
   EXPECT_EQ(brisolet.PrintFromDataGrid("Office", {0, {"Total"}}), "");
   EXPECT_EQ(brisolet.PrintFromDataGrid("Office", {0, {}}), "Subscript out of range");

@@ -10,12 +10,12 @@
 #include "gridkit/brisolet/caldrino.h"
 #include "gridkit/caldrino/caldrino.h"
 #include "gridkit/dunmoret/brisolet.h"
-#include "gridkit/host/grid/flex_grid_model.h"
-#include "gridkit/host/message/message_box_model.h"
-#include "gridkit/host/printer/host_form_model.h"
-#include "gridkit/host/printer/printer_model.h"
-#include "gridkit/host/printer/printers_model.h"
+#include "gridkit/engine/grid/memory_flex_grid.h"
 #include "gridkit/host/regional/clock.h"
+#include "gridkit/host/testing/fixed_width_host_form.h"
+#include "gridkit/host/testing/recording_printer.h"
+#include "gridkit/host/testing/recording_printers.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 
 namespace gridkit::print {
 namespace {
@@ -32,9 +32,9 @@ class PrintLibrariesTest : public ::testing::Test {
   // the size the body row was printed in.
   template <class PrintClass>
   std::pair<std::vector<std::string>, double> PrintWith(const auto& print) {
-    host::PrintersModel printers;
-    auto& office = static_cast<host::PrinterModel&>(
-        printers.Add(std::make_unique<host::PrinterModel>("Office", 96, 60)));
+    host::RecordingPrinters printers;
+    auto& office = static_cast<host::RecordingPrinter&>(
+        printers.Add(std::make_unique<host::RecordingPrinter>("Office", 96, 60)));
     PrintClass job(printers, messages, clock);
     job.setActFrm(&form);
     job.setFgrid(&grid);
@@ -46,10 +46,10 @@ class PrintLibrariesTest : public ::testing::Test {
     return {office.Calls(), size};
   }
 
-  host::FlexGridModel grid{2, 1, 1};
-  host::MessageBoxModel messages;
+  engine::MemoryFlexGrid grid{2, 1, 1};
+  host::ScriptedMessageBox messages;
   host::FixedClock clock{0};
-  host::HostFormModel form{100};
+  host::FixedWidthHostForm form{100};
 };
 
 TEST_F(PrintLibrariesTest, EachLibraryRunsItsOwnClass) {

@@ -1,0 +1,21 @@
+#pragma once
+// The text a cell shows in its number format, as a spreadsheet displays it:
+// grouped and fixed-decimal numbers, percentages, scientific numbers, dates
+// and times in the format's pattern, TRUE and FALSE, texts as they stand.
+// General numbers show their plain text form.
+
+#include <string>
+#include <string_view>
+
+#include "gridkit/engine/seams.h"
+#include "gridkit/engine_export.h"
+#include "gridkit/host/regional/regional_settings.h"
+#include "gridkit/host/spreadsheet/typed_input.h"
+
+namespace gridkit::engine {
+
+GRIDKIT_ENGINE_EXPORT std::string DisplayedText(CellKind kind, double number, std::string_view text,
+                                                std::string_view numberFormat,
+                                                const RegionalSettings& regional);
+
+}  // namespace gridkit::engine

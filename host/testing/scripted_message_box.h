@@ -1,0 +1,33 @@
+#pragma once
+// A message box that records every box shown and answers from a script (its
+// first button once the script is used up).
+
+#include <deque>
+#include <vector>
+
+#include "gridkit/host/message/message_box.h"
+#include "gridkit/host_testing_export.h"
+
+namespace gridkit::host {
+
+struct GRIDKIT_HOST_TESTING_EXPORT ShownMessage {
+  std::string text;
+  MsgButtons buttons;
+  MsgIcon icon;
+  std::string title;
+};
+
+class GRIDKIT_HOST_TESTING_EXPORT ScriptedMessageBox : public MessageBox {
+ public:
+  MsgResult Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                 const std::string& title) override;
+
+  void Answer(MsgResult result) { script_.push_back(result); }
+  const std::vector<ShownMessage>& Shown() const { return shown_; }
+
+ private:
+  std::deque<MsgResult> script_;
+  std::vector<ShownMessage> shown_;
+};
+
+}  // namespace gridkit::host
