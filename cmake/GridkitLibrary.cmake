@@ -10,7 +10,7 @@ include(GNUInstallDirs)
 
 set(GRIDKIT_BUILD_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
 file(MAKE_DIRECTORY ${GRIDKIT_BUILD_INCLUDE_DIR}/gridkit)
-foreach(folder host engine export print entry progress lookup platform)
+foreach(folder host engine export print entry progress lookup platform apps)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${GRIDKIT_BUILD_INCLUDE_DIR}/gridkit/${folder}
        SYMBOLIC)
 endforeach()

@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "bundled_sample.h"
-#include "cli_errors.h"
 #include "desktop_options.h"
 #include "desktop_script.h"
 #include "desktop_window.h"
-#include "grid_json_loader.h"
-#include "grid_sqlite_loader.h"
+#include "gridkit/apps/common/app_errors.h"
+#include "gridkit/apps/common/bundled_sample.h"
+#include "gridkit/apps/common/grid_json_loader.h"
+#include "gridkit/apps/common/grid_sqlite_loader.h"
+#include "gridkit/apps/common/stderr_message_box.h"
 #include "gridkit/host/error.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "gridkit/platform/qtwidgets/qt_message_box.h"
 #include "sales_sheet.h"
-#include "stderr_message_box.h"
 
 namespace {
 
@@ -39,18 +39,18 @@ bool HasDisplay() {
 engine::MemoryFlexGrid LoadGrid(const desktop::DesktopOptions& options, std::string& source) {
   if (!options.grid.empty()) {
     source = options.grid;
-    return cli::LoadGridJson(options.grid);
+    return apps::LoadGridJson(options.grid);
   }
   if (!options.query.empty()) {
     source = options.sqlite;
-    return cli::LoadGridSqlite(options.sqlite, options.query);
+    return apps::LoadGridSqlite(options.sqlite, options.query);
   }
-  source = options.sqlite.empty() ? cli::BundledSample("sales.sqlite", GRIDKIT_SAMPLE_DB_DIR)
+  source = options.sqlite.empty() ? apps::BundledSample("sales.sqlite", GRIDKIT_SAMPLE_DB_DIR)
                                   : options.sqlite;
   try {
     return desktop::SalesSheet(source);
   } catch (const host::Error& error) {
-    throw cli::InputError("cannot read the sales of " + source + ": " + error.Description());
+    throw apps::InputError("cannot read the sales of " + source + ": " + error.Description());
   }
 }
 
@@ -81,20 +81,20 @@ int main(int argc, char** argv) {
   engine::MemoryFlexGrid grid;
   try {
     grid = LoadGrid(options, source);
-  } catch (const cli::InputError& error) {
+  } catch (const apps::InputError& error) {
     std::cerr << "gridkit-desktop: " << error.what() << "\n";
     return 2;
   }
 
   // A scripted run has nobody to answer a box: it goes to standard error.
   const bool scripted = !options.script.empty() || options.quit;
-  cli::StderrMessageBox written(std::cerr);
+  apps::StderrMessageBox written(std::cerr);
   qt::QtMessageBox shown;
   host::MessageBox& messages = scripted ? static_cast<host::MessageBox&>(written) : shown;
 
   // The customers are the sample database's unless another database was given.
   const std::string customers = options.sqlite.empty()
-                                    ? cli::BundledSample("sales.sqlite", GRIDKIT_SAMPLE_DB_DIR)
+                                    ? apps::BundledSample("sales.sqlite", GRIDKIT_SAMPLE_DB_DIR)
                                     : options.sqlite;
   desktop::DesktopWindow window(grid, source, messages, options.output, options.open, customers);
   window.show();

@@ -12,7 +12,7 @@
 #include <iostream>
 #include <string>
 
-#include "grid_json_loader.h"
+#include "gridkit/apps/common/grid_json_loader.h"
 #include "gridkit/host/text/csv_records.h"
 #include "gridkit/host/text/numeric_reading.h"
 
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   std::filesystem::remove(work);
   sqlite3* db = nullptr;
   try {
-    const gridkit::engine::MemoryFlexGrid grid = gridkit::cli::LoadGridJson(argv[1]);
+    const gridkit::engine::MemoryFlexGrid grid = gridkit::apps::LoadGridJson(argv[1]);
     Check(sqlite3_open(work.c_str(), &db), db, "open");
     Check(sqlite3_exec(db,
                        "CREATE TABLE sales (id INTEGER PRIMARY KEY, region TEXT NOT NULL, "

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "cli_errors.h"
+#include "gridkit/apps/common/app_errors.h"
 
 namespace gridkit::cli {
 
@@ -20,29 +20,31 @@ CommandOptions::CommandOptions(std::span<const std::string> args,
       help_ = true;
       continue;
     }
-    if (!arg.starts_with("--")) throw UsageError("unexpected argument '" + arg + "'");
+    if (!arg.starts_with("--")) throw apps::UsageError("unexpected argument '" + arg + "'");
     const size_t equals = arg.find('=');
     const std::string name =
         arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
     if (among(switches, name)) {
-      if (equals != std::string::npos) throw UsageError("option '--" + name + "' takes no value");
-      if (!switches_.insert(name).second) throw UsageError("option '--" + name + "' given twice");
+      if (equals != std::string::npos)
+        throw apps::UsageError("option '--" + name + "' takes no value");
+      if (!switches_.insert(name).second)
+        throw apps::UsageError("option '--" + name + "' given twice");
       continue;
     }
     const bool repeats = among(repeatable, name);
-    if (!repeats && !among(known, name)) throw UsageError("unknown option '--" + name + "'");
+    if (!repeats && !among(known, name)) throw apps::UsageError("unknown option '--" + name + "'");
     std::string value;
     if (equals != std::string::npos) {
       value = arg.substr(equals + 1);
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      throw UsageError("option '--" + name + "' needs a value");
+      throw apps::UsageError("option '--" + name + "' needs a value");
     }
     if (repeats) {
       repeated_[name].push_back(std::move(value));
     } else if (!values_.emplace(name, std::move(value)).second) {
-      throw UsageError("option '--" + name + "' given twice");
+      throw apps::UsageError("option '--" + name + "' given twice");
     }
   }
 }
@@ -64,7 +66,7 @@ int32_t CommandOptions::GetInteger(std::string_view name, int32_t fallback) cons
   const char* end = value.data() + value.size();
   const auto [stop, error] = std::from_chars(value.data(), end, number);
   if (value.empty() || error != std::errc() || stop != end) {
-    throw UsageError("--" + std::string(name) + " needs a whole number, not '" + value + "'");
+    throw apps::UsageError("--" + std::string(name) + " needs a whole number, not '" + value + "'");
   }
   return number;
 }

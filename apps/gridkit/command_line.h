@@ -19,7 +19,7 @@ class CommandOptions {
  public:
   // The names in repeatable are further options that may be given any number
   // of times; those in switches take no value and are given at most once.
-  // Raises UsageError for an unknown option, a missing value, a value given
+  // Raises apps::UsageError for an unknown option, a missing value, a value given
   // to a switch, a repeated option that may not repeat, or a stray argument.
   CommandOptions(std::span<const std::string> args, std::initializer_list<std::string_view> known,
                  std::initializer_list<std::string_view> repeatable = {},
@@ -33,7 +33,7 @@ class CommandOptions {
   // The value given, or fallback when the option is absent.
   std::string Get(std::string_view name, const std::string& fallback = {}) const;
   // A whole number, or fallback when the option is absent; raises
-  // UsageError for any other value.
+  // apps::UsageError for any other value.
   int32_t GetInteger(std::string_view name, int32_t fallback = 0) const;
   // Every value of a repeatable option, in the order given.
   std::vector<std::string> GetAll(std::string_view name) const;

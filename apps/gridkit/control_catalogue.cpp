@@ -1,7 +1,7 @@
 #include "control_catalogue.h"
 
-#include "cli_errors.h"
 #include "event_recorder.h"
+#include "gridkit/apps/common/app_errors.h"
 #include "gridkit/entry/feskadel/feskadel.h"
 #include "gridkit/entry/gennumber/gennumber.h"
 #include "gridkit/entry/gorlunde/gorlunde.h"
@@ -61,7 +61,8 @@ const CatalogueEntry& CatalogueEntryNamed(std::string_view name) {
     known += known.empty() ? "" : ", ";
     known += entry.name;
   }
-  throw UsageError("unknown control '" + std::string(name) + "' (known controls: " + known + ")");
+  throw apps::UsageError("unknown control '" + std::string(name) + "' (known controls: " + known +
+                         ")");
 }
 
 }  // namespace gridkit::cli

@@ -40,7 +40,7 @@ struct CatalogueEntry {
 
 std::span<const CatalogueEntry> ControlCatalogue();
 
-// Raises UsageError, listing the known names, for a name the catalogue does
+// Raises apps::UsageError, listing the known names, for a name the catalogue does
 // not hold.
 const CatalogueEntry& CatalogueEntryNamed(std::string_view name);
 

@@ -2,16 +2,16 @@
 
 #include <filesystem>
 
-#include "cli_errors.h"
 #include "command_line.h"
 #include "grid_source.h"
+#include "gridkit/apps/common/app_errors.h"
+#include "gridkit/apps/common/stderr_message_box.h"
 #include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/nastrelle/flex_grid_to_csv_posting.h"
 #include "gridkit/platform/xlsx/xlsx_save.h"
 #include "invalid_text_warning.h"
 #include "lent_grid.h"
 #include "locale_choice.h"
-#include "stderr_message_box.h"
 #include "usage_text.h"
 
 namespace gridkit::cli {
@@ -29,10 +29,10 @@ int RunCsvCommand(std::span<const std::string> args, std::ostream& out, std::ost
                                {}, {"open"});
   if (options.HelpAsked()) {
     out << UsageText();
-    return kExitCompleted;
+    return apps::kExitCompleted;
   }
   if (options.Has("out-dir") && options.Get("out-dir").empty()) {
-    throw UsageError("--out-dir needs a folder name");
+    throw apps::UsageError("--out-dir needs a folder name");
   }
   const Toolkit toolkit = ToolkitChosen(options);
   engine::MemoryFlexGrid grid = LoadGridFromSource(options);
@@ -50,7 +50,7 @@ int RunCsvCommand(std::span<const std::string> args, std::ostream& out, std::ost
                                             [&](engine::InProcessApplication& app) {
                                               if (open) platform::SaveOnShow(workbookPath)(app);
                                             });
-  StderrMessageBox messages(err);
+  apps::StderrMessageBox messages(err);
   csv::FlexGridToCsvPosting posting(spreadsheet.Factory(), messages);
   if (options.Has("out-dir")) {
     posting.setOutputFolder(std::filesystem::absolute(options.Get("out-dir")).string());
@@ -61,10 +61,10 @@ int RunCsvCommand(std::span<const std::string> args, std::ostream& out, std::ost
     posting.setArgFG(&lent);
     posting.FlexGridToCsv(options.Get("head1"), options.Get("head2"));
   });
-  if (messages.Count() != 0) return kExitFailed;
+  if (messages.Count() != 0) return apps::kExitFailed;
   out << posting.FilePath() << "\n";
   if (open) out << workbookPath << "\n";
-  return kExitCompleted;
+  return apps::kExitCompleted;
 }
 
 }  // namespace gridkit::cli

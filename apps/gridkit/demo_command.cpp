@@ -4,15 +4,15 @@
 #include <iostream>
 
 #include "answering_message_box.h"
-#include "bundled_sample.h"
-#include "cli_errors.h"
 #include "command_line.h"
 #include "demo_sources.h"
-#include "grid_json_loader.h"
+#include "gridkit/apps/common/app_errors.h"
+#include "gridkit/apps/common/bundled_sample.h"
+#include "gridkit/apps/common/grid_json_loader.h"
+#include "gridkit/apps/common/stderr_message_box.h"
 #include "gridkit/platform/qt/qt_printer.h"
 #include "locale_choice.h"
 #include "report_print.h"
-#include "stderr_message_box.h"
 #include "usage_text.h"
 #include "workbook_export.h"
 
@@ -59,15 +59,15 @@ int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::os
   const CommandOptions options(args, {"out-dir", "sample", "locale"});
   if (options.HelpAsked()) {
     out << UsageText();
-    return kExitCompleted;
+    return apps::kExitCompleted;
   }
   const std::filesystem::path dir = options.Get("out-dir", kDefaultOutDir);
-  if (dir.empty()) throw UsageError("--out-dir needs a folder name");
+  if (dir.empty()) throw apps::UsageError("--out-dir needs a folder name");
 
   WorkbookExport request;
   request.regional = RegionalSettingsNamed(options.Get("locale", kSampleLocale));
-  engine::MemoryFlexGrid grid =
-      LoadGridJson(options.Get("sample", BundledSample("sales.json", GRIDKIT_SAMPLES_DIR)));
+  engine::MemoryFlexGrid grid = apps::LoadGridJson(
+      options.Get("sample", apps::BundledSample("sales.json", GRIDKIT_SAMPLES_DIR)));
   request.head1 = kHead1;
   request.head2 = kHead2;
 
@@ -75,14 +75,14 @@ int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::os
   std::filesystem::create_directories(dir, ec);
   if (ec) {
     err << "gridkit: cannot create the folder " << dir.string() << ": " << ec.message() << "\n";
-    return kExitFailed;
+    return apps::kExitFailed;
   }
   const std::filesystem::path workbook = std::filesystem::absolute(dir / kWorkbookName);
   request.outPath = workbook.string();
 
-  StderrMessageBox messages(err);
+  apps::StderrMessageBox messages(err);
   ExportGridToWorkbook(grid, request, messages);
-  if (messages.Count() != 0) return kExitFailed;
+  if (messages.Count() != 0) return apps::kExitFailed;
   out << workbook.string() << "\n";
 
   ReportPrint report;
@@ -95,7 +95,7 @@ int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::os
   const std::string result = PrintGridReport(grid, report, landscape);
   if (!result.empty()) {
     err << "gridkit: " << result << "\n";
-    return kExitFailed;
+    return apps::kExitFailed;
   }
   out << report.pdfPath << "\n";
 
@@ -112,11 +112,11 @@ int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::os
   for (const std::string* failed : {&listResult, &dataResult}) {
     if (failed->empty()) continue;
     err << "gridkit: " << *failed << "\n";
-    return kExitFailed;
+    return apps::kExitFailed;
   }
   out << std::filesystem::absolute(dir / kListReportName).string() << "\n"
       << report.pdfPath << "\n";
-  return kExitCompleted;
+  return apps::kExitCompleted;
 }
 
 }  // namespace gridkit::cli

@@ -8,7 +8,7 @@
 
 namespace gridkit::cli {
 
-// The exit status; raises UsageError or InputError before any export.
+// The exit status; raises apps::UsageError or apps::InputError before any export.
 int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 }  // namespace gridkit::cli

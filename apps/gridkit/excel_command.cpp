@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "cli_errors.h"
 #include "command_line.h"
 #include "grid_source.h"
+#include "gridkit/apps/common/app_errors.h"
+#include "gridkit/apps/common/item_grid_loaders.h"
+#include "gridkit/apps/common/stderr_message_box.h"
 #include "invalid_text_warning.h"
-#include "item_grid_loaders.h"
 #include "lent_grid.h"
 #include "locale_choice.h"
-#include "stderr_message_box.h"
 #include "usage_text.h"
 #include "workbook_export.h"
 
@@ -24,30 +24,31 @@ enum class GridKind { Flexible, Data, List };
 GridKind KindChosen(const CommandOptions& options) {
   const int itemSources = options.Has("datagrid") + options.Has("listview");
   if (itemSources == 0 && !options.Has("as")) {
-    if (options.Has("visible-rows")) throw UsageError("--visible-rows goes with a data grid");
+    if (options.Has("visible-rows")) throw apps::UsageError("--visible-rows goes with a data grid");
     return GridKind::Flexible;
   }
   const int sources =
       itemSources + options.Has("sqlite") + options.Has("grid") + options.Has("csv");
   if (sources != 1) {
-    throw UsageError("give exactly one of --grid, --csv, --datagrid, --listview or --sqlite");
+    throw apps::UsageError("give exactly one of --grid, --csv, --datagrid, --listview or --sqlite");
   }
   GridKind kind = options.Has("listview") ? GridKind::List : GridKind::Data;
   if (options.Has("sqlite")) {
-    if (!options.Has("query")) throw UsageError("--sqlite and --query go together");
+    if (!options.Has("query")) throw apps::UsageError("--sqlite and --query go together");
     const std::string as = options.Get("as");
     if (as == "listview") {
       kind = GridKind::List;
     } else if (as != "datagrid") {
-      throw UsageError("--as takes datagrid or listview, not '" + as + "'");
+      throw apps::UsageError("--as takes datagrid or listview, not '" + as + "'");
     }
   } else if (options.Has("as") || options.Has("query")) {
-    throw UsageError("--as and --query go with --sqlite");
+    throw apps::UsageError("--as and --query go with --sqlite");
   }
   if (options.Has("visible-rows") && kind != GridKind::Data) {
-    throw UsageError("--visible-rows goes with a data grid");
+    throw apps::UsageError("--visible-rows goes with a data grid");
   }
-  if (options.Has("encoding")) throw UsageError("--encoding names the encoding of a --csv file");
+  if (options.Has("encoding"))
+    throw apps::UsageError("--encoding names the encoding of a --csv file");
   return kind;
 }
 
@@ -56,17 +57,17 @@ std::string ItemSourceName(const CommandOptions& options, std::string_view key) 
 }
 
 void ExportDataGrid(const CommandOptions& options, Toolkit toolkit, const WorkbookExport& request,
-                    StderrMessageBox& messages, std::ostream& err) {
-  const int32_t visibleRows = options.GetInteger("visible-rows", kDefaultVisibleRows);
+                    apps::StderrMessageBox& messages, std::ostream& err) {
+  const int32_t visibleRows = options.GetInteger("visible-rows", apps::kDefaultVisibleRows);
   if (visibleRows < 0 || visibleRows > 32767) {
-    throw UsageError("--visible-rows takes 0 to 32767 rows");
+    throw apps::UsageError("--visible-rows takes 0 to 32767 rows");
   }
   engine::MemoryDataGrid grid =
       options.Has("sqlite")
-          ? LoadDataGridSqlite(options.Get("sqlite"), options.Get("query"), visibleRows)
-          : LoadDataGridJson(options.Get("datagrid"), options.Has("visible-rows")
-                                                          ? std::optional(visibleRows)
-                                                          : std::nullopt);
+          ? apps::LoadDataGridSqlite(options.Get("sqlite"), options.Get("query"), visibleRows)
+          : apps::LoadDataGridJson(options.Get("datagrid"), options.Has("visible-rows")
+                                                                ? std::optional(visibleRows)
+                                                                : std::nullopt);
   WarnOfInvalidText(grid, ItemSourceName(options, "datagrid"), err);
   WithLentDataGrid(toolkit, grid, [&](host::DataGrid& lent) {
     ExportToWorkbook(request, messages, [&](sheet::ExcelPosting& posting) {
@@ -77,10 +78,10 @@ void ExportDataGrid(const CommandOptions& options, Toolkit toolkit, const Workbo
 }
 
 void ExportListView(const CommandOptions& options, Toolkit toolkit, const WorkbookExport& request,
-                    StderrMessageBox& messages, std::ostream& err) {
+                    apps::StderrMessageBox& messages, std::ostream& err) {
   const auto list = options.Has("sqlite")
-                        ? LoadListViewSqlite(options.Get("sqlite"), options.Get("query"))
-                        : LoadListViewJson(options.Get("listview"));
+                        ? apps::LoadListViewSqlite(options.Get("sqlite"), options.Get("query"))
+                        : apps::LoadListViewJson(options.Get("listview"));
   WarnOfInvalidText(*list, ItemSourceName(options, "listview"), err);
   WithLentListView(toolkit, *list, [&](host::ListView& lent) {
     ExportToWorkbook(request, messages, [&](sheet::ExcelPosting& posting) {
@@ -98,9 +99,9 @@ int RunExcelCommand(std::span<const std::string> args, std::ostream& out, std::o
              "visible-rows", "head1", "head2", "locale", "out", "toolkit"});
   if (options.HelpAsked()) {
     out << UsageText();
-    return kExitCompleted;
+    return apps::kExitCompleted;
   }
-  if (options.Get("out").empty()) throw UsageError("--out FILE.xlsx is required");
+  if (options.Get("out").empty()) throw apps::UsageError("--out FILE.xlsx is required");
   const Toolkit toolkit = ToolkitChosen(options);
   const GridKind kind = KindChosen(options);
 
@@ -117,7 +118,7 @@ int RunExcelCommand(std::span<const std::string> args, std::ostream& out, std::o
   WarnOfInvalidText(request.head1, "--head1", err);
   WarnOfInvalidText(request.head2, "--head2", err);
 
-  StderrMessageBox messages(err);
+  apps::StderrMessageBox messages(err);
   switch (kind) {
     case GridKind::Data:
       ExportDataGrid(options, toolkit, request, messages, err);
@@ -130,7 +131,7 @@ int RunExcelCommand(std::span<const std::string> args, std::ostream& out, std::o
                    [&](host::FlexGrid& lent) { ExportGridToWorkbook(lent, request, messages); });
       break;
   }
-  return messages.Count() == 0 ? kExitCompleted : kExitFailed;
+  return messages.Count() == 0 ? apps::kExitCompleted : apps::kExitFailed;
 }
 
 }  // namespace gridkit::cli

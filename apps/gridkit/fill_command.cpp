@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "cli_errors.h"
 #include "command_line.h"
 #include "grid_source.h"
+#include "gridkit/apps/common/app_errors.h"
 #include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/ostravin/cls_ostravin.h"
 #include "gridkit/host/error.h"
@@ -24,9 +24,9 @@ int RunFillCommand(std::span<const std::string> args, std::ostream& out, std::os
       args, {"grid", "csv", "encoding", "sqlite", "query", "locale", "out", "toolkit"});
   if (options.HelpAsked()) {
     out << UsageText();
-    return kExitCompleted;
+    return apps::kExitCompleted;
   }
-  if (options.Get("out").empty()) throw UsageError("--out FILE.xlsx is required");
+  if (options.Get("out").empty()) throw apps::UsageError("--out FILE.xlsx is required");
   const Toolkit toolkit = ToolkitChosen(options);
   engine::MemoryFlexGrid grid = LoadGridFromSource(options);
   WarnOfInvalidText(grid, GridSourceName(options), err);
@@ -46,10 +46,10 @@ int RunFillCommand(std::span<const std::string> args, std::ostream& out, std::os
     WithLentGrid(toolkit, grid, [&](host::FlexGrid& lent) { fill.UpdateGridToExcel(&lent); });
   } catch (const host::Error& error) {
     err << "gridkit: Error " << error.Number() << " - " << error.Description() << "\n";
-    return kExitFailed;
+    return apps::kExitFailed;
   }
   out << options.Get("out") << "\n";
-  return kExitCompleted;
+  return apps::kExitCompleted;
 }
 
 }  // namespace gridkit::cli

@@ -10,8 +10,8 @@
 
 namespace gridkit::cli {
 
-// Raises UsageError unless exactly one source is given (--encoding goes with
-// --csv only), InputError when it cannot be read.
+// Raises apps::UsageError unless exactly one source is given (--encoding goes with
+// --csv only), apps::InputError when it cannot be read.
 engine::MemoryFlexGrid LoadGridFromSource(const CommandOptions& options);
 
 // The source as messages name it: its file, or the query and its database.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli_errors.h"
+#include "gridkit/apps/common/app_errors.h"
 #include "gridkit/host/control/key_script_tokens.h"
 #include "gridkit/host/error.h"
 #include "gridkit/host/text/utf8.h"
@@ -14,7 +14,7 @@ std::vector<KeyStep> ParseKeyScript(std::string_view keys) {
   try {
     tokens = host::SplitKeyScript(keys);
   } catch (const host::Error& error) {
-    throw UsageError(error.Description());
+    throw apps::UsageError(error.Description());
   }
   std::vector<KeyStep> steps;
   for (const host::KeyScriptToken& token : tokens) {
@@ -25,7 +25,7 @@ std::vector<KeyStep> ParseKeyScript(std::string_view keys) {
     } else if (const auto key = host::BracedKeyWithModifiers(token.name)) {
       steps.emplace_back(*key);
     } else {
-      throw UsageError("KEYS: unknown key '{" + std::string(token.name) + "}'");
+      throw apps::UsageError("KEYS: unknown key '{" + std::string(token.name) + "}'");
     }
   }
   return steps;

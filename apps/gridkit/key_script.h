@@ -18,7 +18,7 @@ struct FocusStep {
 
 using KeyStep = std::variant<FocusStep, host::Keystroke>;
 
-// Raises UsageError naming an unknown "{name}" or an unclosed brace.
+// Raises apps::UsageError naming an unknown "{name}" or an unclosed brace.
 std::vector<KeyStep> ParseKeyScript(std::string_view keys);
 
 }  // namespace gridkit::cli

@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli_errors.h"
 #include "command_line.h"
 #include "control_catalogue.h"
+#include "gridkit/apps/common/app_errors.h"
+#include "gridkit/apps/common/input_file.h"
 #include "gridkit/host/error.h"
-#include "input_file.h"
 #include "keys_job.h"
 #include "run_errors.h"
 #include "toolkit_choice.h"
@@ -23,13 +23,13 @@ namespace {
 std::optional<host::PropertyBag> LoadBag(const CommandOptions& options) {
   if (!options.Has("load")) return std::nullopt;
   const std::string path = options.Get("load");
-  std::ifstream input = OpenInputFile(path);
+  std::ifstream input = apps::OpenInputFile(path);
   const std::string json{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
-  CheckReadCompleted(input, path);
+  apps::CheckReadCompleted(input, path);
   try {
     return host::PropertyBag::FromJson(json);
   } catch (const host::Error& error) {
-    throw InputError(path + ": " + error.Description());
+    throw apps::InputError(path + ": " + error.Description());
   }
 }
 
@@ -39,7 +39,7 @@ std::optional<host::PropertyBag> LoadBag(const CommandOptions& options) {
 std::optional<int32_t> SizeOption(const CommandOptions& options, std::string_view name) {
   if (!options.Has(name)) return std::nullopt;
   const int32_t twips = options.GetInteger(name);
-  if (twips < 0) throw UsageError("--" + std::string(name) + " must not be negative");
+  if (twips < 0) throw apps::UsageError("--" + std::string(name) + " must not be negative");
   return twips;
 }
 
@@ -52,9 +52,9 @@ int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::os
       {"set", "call", "get"}, {"design"});
   if (options.HelpAsked()) {
     out << UsageText();
-    return kExitCompleted;
+    return apps::kExitCompleted;
   }
-  if (!named) throw UsageError("name the control: gridkit keys feskadel ...");
+  if (!named) throw apps::UsageError("name the control: gridkit keys feskadel ...");
   const CatalogueEntry& entry = CatalogueEntryNamed(args.front());
   KeysJob job;
   job.entry = &entry;
@@ -68,18 +68,19 @@ int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::os
   job.settings = options.GetAll("set");
   for (const std::string& setting : job.settings) {
     if (setting.find('=') == std::string::npos || setting.starts_with("=")) {
-      throw UsageError("--set needs NAME=VALUE, not '" + setting + "'");
+      throw apps::UsageError("--set needs NAME=VALUE, not '" + setting + "'");
     }
   }
   job.calls = options.GetAll("call");
   for (const std::string& call : job.calls) {
-    if (call.empty() || call.starts_with("=")) throw UsageError("--call needs NAME or NAME=ARG");
+    if (call.empty() || call.starts_with("="))
+      throw apps::UsageError("--call needs NAME or NAME=ARG");
   }
   job.gets = options.GetAll("get");
   if (options.Has("save")) job.savePath = options.Get("save");
   const Toolkit toolkit = ToolkitChosen(options);
   if (options.Has("png")) {
-    if (toolkit != Toolkit::Qt) throw UsageError("--png needs --toolkit qt");
+    if (toolkit != Toolkit::Qt) throw apps::UsageError("--png needs --toolkit qt");
     job.pngPath = options.Get("png");
   }
 
@@ -90,7 +91,7 @@ int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::os
                                             ? PlayOnWidgets(job, log, errors)
                                             : PlayOnHeadlessForm(job, log, errors);
   out << report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
-  return errors.Any() ? kExitFailed : kExitCompleted;
+  return errors.Any() ? apps::kExitFailed : apps::kExitCompleted;
 }
 
 }  // namespace gridkit::cli

@@ -9,7 +9,7 @@
 
 namespace gridkit::cli {
 
-// The exit status; raises UsageError or InputError, with nothing printed,
+// The exit status; raises apps::UsageError or apps::InputError, with nothing printed,
 // for a command line or a setting it cannot follow, a saved state it cannot
 // load or a file it cannot save.
 int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err);

@@ -1,6 +1,6 @@
 #include "keys_job.h"
 
-#include "cli_errors.h"
+#include "gridkit/apps/common/app_errors.h"
 #include "gridkit/host/error.h"
 #include "gridkit/host/file/work_file.h"
 #include "keys_report.h"
@@ -24,7 +24,7 @@ void SaveBagFile(const host::PropertyBag& bag, const std::string& path) {
     work.Write(json);
     work.Commit();
   } catch (const host::Error& error) {
-    throw InputError("cannot write " + path + ": " + error.Description());
+    throw apps::InputError("cannot write " + path + ": " + error.Description());
   }
 }
 
@@ -104,7 +104,7 @@ nlohmann::ordered_json PlayOnHeadlessForm(const KeysJob& job, EventLog& log, Run
     job.entry->place(form, job.site, saved ? &*saved : nullptr, job.size, log);
   } catch (const host::Error& error) {
     if (!saved) throw;
-    throw InputError(job.loadPath + ": " + error.Description());
+    throw apps::InputError(job.loadPath + ": " + error.Description());
   }
   form.PlaceTextBox(kNextBox);
   ApplySettings(form, job, errors);

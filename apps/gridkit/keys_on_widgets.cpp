@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <stdexcept>
 
-#include "cli_errors.h"
+#include "gridkit/apps/common/app_errors.h"
 #include "gridkit/host/error.h"
 #include "gridkit/platform/qtwidgets/box_view.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
@@ -40,7 +40,7 @@ void CheckShown(const qt::ControlHostWidget& widget) {
 void SavePicture(QWidget& widget, const std::string& path) {
   QCoreApplication::processEvents();
   if (!widget.grab().save(qt::ToQString(path), "PNG")) {
-    throw InputError("cannot write the picture " + path);
+    throw apps::InputError("cannot write the picture " + path);
   }
 }
 
@@ -66,7 +66,7 @@ nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log, RunError
     widget = &job.entry->placeWidget(&window, job.site, saved ? &*saved : nullptr, job.size, log);
   } catch (const host::Error& error) {
     if (!saved) throw;
-    throw InputError(job.loadPath + ": " + error.Description());
+    throw apps::InputError(job.loadPath + ": " + error.Description());
   }
   // Placed by hand, not by a layout: the control keeps its designed size,
   // as on the headless form.

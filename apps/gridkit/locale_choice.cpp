@@ -1,6 +1,6 @@
 #include "locale_choice.h"
 
-#include "cli_errors.h"
+#include "gridkit/apps/common/app_errors.h"
 #include "gridkit/host/error.h"
 #include "gridkit/platform/qt/regional_settings_qt.h"
 
@@ -10,7 +10,8 @@ host::RegionalSettings RegionalSettingsNamed(const std::string& name) {
   try {
     return platform::RegionalSettingsForLocale(name);
   } catch (const host::Error&) {
-    throw UsageError("unknown locale '" + name + "' (use a name such as en_GB, en_US or de_DE)");
+    throw apps::UsageError("unknown locale '" + name +
+                           "' (use a name such as en_GB, en_US or de_DE)");
   }
 }
 

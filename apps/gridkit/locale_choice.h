@@ -7,7 +7,7 @@
 
 namespace gridkit::cli {
 
-// The machine's settings for an empty name; raises UsageError for a name
+// The machine's settings for an empty name; raises apps::UsageError for a name
 // that names no locale.
 host::RegionalSettings RegionalSettingsNamed(const std::string& name);
 

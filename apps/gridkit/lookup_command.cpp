@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli_errors.h"
 #include "command_line.h"
+#include "gridkit/apps/common/app_errors.h"
 #include "gridkit/host/error.h"
 #include "gridkit/host/testing/headless_window.h"
 #include "gridkit/host/testing/scripted_message_box.h"
@@ -63,7 +63,7 @@ lookup::GenViewFillOptions OptionsOf(const CommandOptions& options) {
   lookup::GenViewFillOptions o;
   const int32_t retfldno = options.GetInteger("retfldno");
   if (retfldno < INT16_MIN || retfldno > INT16_MAX)
-    throw UsageError("--retfldno must fit 16 bits, not " + std::to_string(retfldno));
+    throw apps::UsageError("--retfldno must fit 16 bits, not " + std::to_string(retfldno));
   o.Retfldno = static_cast<int16_t>(retfldno);
   o.frmcap = options.Get("frmcap");
   o.Gridwidth = options.GetInteger("gridwidth");
@@ -82,14 +82,14 @@ lookup::GenViewFillOptions OptionsOf(const CommandOptions& options) {
 
 std::unique_ptr<qt::SqlRecordSet> OpenRecordSet(const CommandOptions& options) {
   if (options.Has("sqlite") == options.Has("postgres"))
-    throw UsageError("give the database as --sqlite DB or --postgres CONNINFO");
-  if (!options.Has("query")) throw UsageError("--query SQL is required");
+    throw apps::UsageError("give the database as --sqlite DB or --postgres CONNINFO");
+  if (!options.Has("query")) throw apps::UsageError("--query SQL is required");
   const std::string sql = options.Get("query");
   try {
     if (options.Has("sqlite")) return qt::SqlRecordSet::FromSqlite(options.Get("sqlite"), sql);
     return qt::SqlRecordSet::FromPostgres(options.Get("postgres"), sql);
   } catch (const host::Error& error) {
-    throw InputError(error.Description());
+    throw apps::InputError(error.Description());
   }
 }
 
@@ -147,16 +147,16 @@ int RunLookupCommand(std::span<const std::string> args, std::ostream& out, std::
       {}, {"count-unknown"});
   if (options.HelpAsked()) {
     out << UsageText();
-    return kExitCompleted;
+    return apps::kExitCompleted;
   }
   const lookup::GenViewFillOptions fill = OptionsOf(options);
   const int32_t calls = options.GetInteger("calls", 1);
-  if (calls < 1 || calls > 1000) throw UsageError("--calls must be 1 to 1000");
+  if (calls < 1 || calls > 1000) throw apps::UsageError("--calls must be 1 to 1000");
   std::vector<host::WindowAction> script;
   try {
     script = host::ParseWindowScript(options.Get("keys"));
   } catch (const host::Error& error) {
-    throw UsageError(error.Description());
+    throw apps::UsageError(error.Description());
   }
   const Toolkit chosen = ToolkitChosen(options);
   // Both toolkits show the grid in the same settings: the machine's, or
@@ -186,7 +186,7 @@ int RunLookupCommand(std::span<const std::string> args, std::ostream& out, std::
   lookup::Lookup lookup(*toolkit);
 
   Json reports = Json::array();
-  int status = kExitCompleted;
+  int status = apps::kExitCompleted;
   for (int32_t call = 0; call < calls; ++call) {
     const size_t firstMessage = messages.Shown().size();
     try {
@@ -194,7 +194,7 @@ int RunLookupCommand(std::span<const std::string> args, std::ostream& out, std::
       reports.push_back(CallReport(result, nullptr, lookup, messages.Shown(), firstMessage));
     } catch (const host::Error& error) {
       reports.push_back(CallReport(std::nullopt, &error, lookup, messages.Shown(), firstMessage));
-      status = kExitFailed;
+      status = apps::kExitFailed;
       break;
     }
   }

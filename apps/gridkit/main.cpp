@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "cli_errors.h"
 #include "csv_command.h"
 #include "demo_command.h"
 #include "excel_command.h"
 #include "fill_command.h"
+#include "gridkit/apps/common/app_errors.h"
 #include "gridkit/host/file/work_file.h"
 #include "keys_command.h"
 #include "lookup_command.h"
@@ -28,9 +28,10 @@
 namespace {
 
 using namespace gridkit::cli;
+namespace apps = gridkit::apps;
 
 int Dispatch(const std::vector<std::string>& args) {
-  if (args.empty()) throw UsageError("no command given");
+  if (args.empty()) throw apps::UsageError("no command given");
   const std::string& command = args.front();
   const std::span<const std::string> rest(args.begin() + 1, args.end());
   if (command == "excel") return RunExcelCommand(rest, std::cout, std::cerr);
@@ -45,9 +46,9 @@ int Dispatch(const std::vector<std::string>& args) {
   if (command == "printers") return RunPrintersCommand(rest, std::cout);
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << UsageText();
-    return kExitCompleted;
+    return apps::kExitCompleted;
   }
-  throw UsageError("unknown command '" + command + "'");
+  throw apps::UsageError("unknown command '" + command + "'");
 }
 
 // Ctrl-C, a terminal that closes, a kill: the file being written is removed,
@@ -76,14 +77,14 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
     return Dispatch(args);
-  } catch (const UsageError& error) {
+  } catch (const apps::UsageError& error) {
     std::cerr << "gridkit: " << error.what() << "\n\n" << UsageText();
-    return kExitBadInput;
-  } catch (const InputError& error) {
+    return apps::kExitBadInput;
+  } catch (const apps::InputError& error) {
     std::cerr << "gridkit: " << error.what() << "\n";
-    return kExitBadInput;
+    return apps::kExitBadInput;
   } catch (const std::exception& error) {
     std::cerr << "gridkit: " << error.what() << "\n";
-    return kExitFailed;
+    return apps::kExitFailed;
   }
 }

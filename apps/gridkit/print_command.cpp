@@ -3,11 +3,11 @@
 #include <sstream>
 #include <string>
 
-#include "cli_errors.h"
 #include "command_line.h"
 #include "grid_source.h"
+#include "gridkit/apps/common/app_errors.h"
+#include "gridkit/apps/common/item_grid_loaders.h"
 #include "gridkit/host/text/csv_records.h"
-#include "item_grid_loaders.h"
 #include "lent_grid.h"
 #include "locale_choice.h"
 #include "report_flags.h"
@@ -26,27 +26,27 @@ ReportSourceKind ReportSourceChosen(const CommandOptions& options) {
   const int items = options.Has("listview") + options.Has("datagrid");
   const int grids = options.Has("grid") + options.Has("csv") + options.Has("sqlite");
   if (items + (grids > 0 ? 1 : 0) > 1) {
-    throw UsageError("give exactly one of --grid, --csv, --sqlite, --listview or --datagrid");
+    throw apps::UsageError("give exactly one of --grid, --csv, --sqlite, --listview or --datagrid");
   }
   const bool data = options.Has("datagrid");
   if (data != options.Has("str-total")) {
-    throw UsageError(data ? "--datagrid needs --str-total \"T0,T1,...\", its totals row"
-                          : "--str-total goes with --datagrid");
+    throw apps::UsageError(data ? "--datagrid needs --str-total \"T0,T1,...\", its totals row"
+                                : "--str-total goes with --datagrid");
   }
   if (options.Has("str-total-base") && !data) {
-    throw UsageError("--str-total-base goes with --datagrid");
+    throw apps::UsageError("--str-total-base goes with --datagrid");
   }
   if (data) {
     for (const char* recognition :
          {"gp-head-diff-by", "gp-head-col", "total-diff-by", "total-col", "groups-diff-on"}) {
       if (options.Has(recognition)) {
-        throw UsageError("--" + std::string(recognition) +
-                         " does not go with --datagrid: its one totals row is --str-total");
+        throw apps::UsageError("--" + std::string(recognition) +
+                               " does not go with --datagrid: its one totals row is --str-total");
       }
     }
   }
   if (items > 0 && options.Has("encoding")) {
-    throw UsageError("--encoding names the encoding of a --csv file");
+    throw apps::UsageError("--encoding names the encoding of a --csv file");
   }
   if (options.Has("listview")) return ReportSourceKind::List;
   return data ? ReportSourceKind::Data : ReportSourceKind::Flexible;
@@ -59,7 +59,7 @@ print::StrTotalArray ReadStrTotal(const CommandOptions& options) {
   print::StrTotalArray totals;
   totals.LowerBound = options.GetInteger("str-total-base", 0);
   if (auto record = records.Next()) totals.Items = std::move(*record);
-  if (records.Next()) throw UsageError("--str-total holds one line of totals");
+  if (records.Next()) throw apps::UsageError("--str-total holds one line of totals");
   return totals;
 }
 
@@ -70,12 +70,12 @@ PrintLibrary PrintBuildChosen(const CommandOptions& options) {
   if (build == "caldrino") return PrintLibrary::Caldrino;
   if (build == "dunmoret") {
     if (options.Has("font-size")) {
-      throw UsageError(
+      throw apps::UsageError(
           "--font-size does not go with --build dunmoret: its class has no LngFontSize");
     }
     return PrintLibrary::Dunmoret;
   }
-  throw UsageError("--build takes brisolet, caldrino or dunmoret, not '" + build + "'");
+  throw apps::UsageError("--build takes brisolet, caldrino or dunmoret, not '" + build + "'");
 }
 
 }  // namespace
@@ -117,15 +117,15 @@ int RunPrintCommand(std::span<const std::string> args, AnswerInput input, std::o
                                 "no-line-on-page-break", "no-print-date"});
   if (options.HelpAsked()) {
     out << UsageText();
-    return kExitCompleted;
+    return apps::kExitCompleted;
   }
   const Toolkit toolkit = ToolkitChosen(options);
   ReportPrint request;
   // An empty name is the job's to answer ("Invalid Printer Name").
-  if (!options.Has("printer")) throw UsageError("--printer NAME is required");
+  if (!options.Has("printer")) throw apps::UsageError("--printer NAME is required");
   request.printer = options.Get("printer");
   request.pdfPath = options.Get("pdf");
-  if (options.Has("pdf") && request.pdfPath.empty()) throw UsageError("--pdf needs FILE.pdf");
+  if (options.Has("pdf") && request.pdfPath.empty()) throw apps::UsageError("--pdf needs FILE.pdf");
   request.options = ReadReportOptions(options);
   request.hostWWidth = ReadHostWWidth(options, kDefaultHostWWidth);
   const BoxAnswer landscape = ReadLandscapeAnswer(options);
@@ -138,14 +138,14 @@ int RunPrintCommand(std::span<const std::string> args, AnswerInput input, std::o
   std::string result;
   switch (kind) {
     case ReportSourceKind::List: {
-      const auto list = LoadListViewJson(options.Get("listview"));
+      const auto list = apps::LoadListViewJson(options.Get("listview"));
       WithLentListView(toolkit, *list, [&](host::ListView& lent) {
         result = PrintListReport(lent, request, questions);
       });
       break;
     }
     case ReportSourceKind::Data: {
-      engine::MemoryDataGrid grid = LoadDataGridJson(options.Get("datagrid"));
+      engine::MemoryDataGrid grid = apps::LoadDataGridJson(options.Get("datagrid"));
       WithLentDataGrid(toolkit, grid, [&](host::DataGrid& lent) {
         result = PrintDataReport(lent, request, questions);
       });
@@ -159,9 +159,9 @@ int RunPrintCommand(std::span<const std::string> args, AnswerInput input, std::o
       break;
     }
   }
-  if (result.empty()) return kExitCompleted;
+  if (result.empty()) return apps::kExitCompleted;
   err << "gridkit: " << result << "\n";
-  return kExitFailed;
+  return apps::kExitFailed;
 }
 
 }  // namespace gridkit::cli

@@ -10,7 +10,7 @@
 
 namespace gridkit::cli {
 
-// The exit status; raises UsageError or InputError before any printing. The
+// The exit status; raises apps::UsageError or apps::InputError before any printing. The
 // landscape questions are asked on err and answered from input.
 int RunPrintCommand(std::span<const std::string> args, AnswerInput input, std::ostream& out,
                     std::ostream& err);

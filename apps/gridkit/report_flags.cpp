@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli_errors.h"
+#include "gridkit/apps/common/app_errors.h"
 #include "gridkit/host/text/utf8.h"
 
 namespace gridkit::cli {
@@ -28,7 +28,8 @@ T ReadWord(const CommandOptions& options, std::string_view name, const Words<T>&
     if (host::EqualIgnoringCase(value, word)) return meaning;
     choices += (choices.empty() ? "" : "|") + std::string(word);
   }
-  throw UsageError("--" + std::string(name) + " must be " + choices + ", not '" + value + "'");
+  throw apps::UsageError("--" + std::string(name) + " must be " + choices + ", not '" + value +
+                         "'");
 }
 
 const Words<print::HeadDifferenceConstants> kDifferenceWords = {
@@ -87,7 +88,7 @@ double ReadHostWWidth(const CommandOptions& options, double fallback) {
   const char* end = value.data() + value.size();
   const auto [stop, error] = std::from_chars(value.data(), end, twips);
   if (value.empty() || error != std::errc() || stop != end || !(twips > 0) || twips > 1e9) {
-    throw UsageError("--host-w-width needs a positive number of twips, not '" + value + "'");
+    throw apps::UsageError("--host-w-width needs a positive number of twips, not '" + value + "'");
   }
   return twips;
 }

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "cli_errors.h"
+#include "gridkit/apps/common/app_errors.h"
 #include "gridkit/brisolet/caldrino.h"
 #include "gridkit/caldrino/caldrino.h"
 #include "gridkit/dunmoret/brisolet.h"
@@ -21,7 +21,7 @@ void ChoosePrinter(ReportPrint& request, platform::QtPrinters& printers) {
   const std::string device = printers.Resolve(request.printer);
   const bool builtIn = device == platform::kBuiltInPdfPrinterName;
   if (builtIn && request.pdfPath.empty()) {
-    throw UsageError(std::string("--printer ") + request.printer + " needs --pdf FILE.pdf");
+    throw apps::UsageError(std::string("--printer ") + request.printer + " needs --pdf FILE.pdf");
   }
   if (!builtIn && !request.pdfPath.empty()) {
     std::string message = std::string("--pdf goes with the built-in printer \"") +
@@ -31,7 +31,7 @@ void ChoosePrinter(ReportPrint& request, platform::QtPrinters& printers) {
                  "\" is a printer queue of this machine, so --printer \"" +
                  platform::kBuiltInPdfPrinterName + "\" names the built-in one";
     }
-    throw UsageError(message);
+    throw apps::UsageError(message);
   }
   request.printer = device;
   if (builtIn) printers.SetPdfOutput(request.pdfPath);

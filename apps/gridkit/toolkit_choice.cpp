@@ -1,6 +1,6 @@
 #include "toolkit_choice.h"
 
-#include "cli_errors.h"
+#include "gridkit/apps/common/app_errors.h"
 
 namespace gridkit::cli {
 
@@ -9,7 +9,7 @@ Toolkit ToolkitChosen(const CommandOptions& options) {
   const std::string toolkit = options.Get("toolkit");
   if (toolkit == "headless") return Toolkit::Headless;
   if (toolkit == "qt") return Toolkit::Qt;
-  throw UsageError("--toolkit must be headless or qt, not '" + toolkit + "'");
+  throw apps::UsageError("--toolkit must be headless or qt, not '" + toolkit + "'");
 }
 
 }  // namespace gridkit::cli

@@ -9,7 +9,7 @@ namespace gridkit::cli {
 
 enum class Toolkit { Headless, Qt };
 
-// Raises UsageError for a value other than headless and qt.
+// Raises apps::UsageError for a value other than headless and qt.
 Toolkit ToolkitChosen(const CommandOptions& options);
 
 }  // namespace gridkit::cli

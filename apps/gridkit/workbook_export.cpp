@@ -5,7 +5,7 @@
 
 namespace gridkit::cli {
 
-void ExportToWorkbook(const WorkbookExport& request, StderrMessageBox& messages,
+void ExportToWorkbook(const WorkbookExport& request, apps::StderrMessageBox& messages,
                       const std::function<void(sheet::ExcelPosting&)>& job) {
   engine::InProcessOptions options;
   options.regional = request.regional;
@@ -15,7 +15,7 @@ void ExportToWorkbook(const WorkbookExport& request, StderrMessageBox& messages,
 }
 
 void ExportGridToWorkbook(host::FlexGrid& grid, const WorkbookExport& request,
-                          StderrMessageBox& messages) {
+                          apps::StderrMessageBox& messages) {
   ExportToWorkbook(request, messages, [&](sheet::ExcelPosting& posting) {
     posting.setArgFG(&grid);
     posting.FlexGridToExcel(request.head1, request.head2);

@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "gridkit/apps/common/stderr_message_box.h"
 #include "gridkit/export/excel_posting.h"
 #include "gridkit/host/grid/flex_grid.h"
 #include "gridkit/host/regional/regional_settings.h"
-#include "stderr_message_box.h"
 
 namespace gridkit::cli {
 
@@ -21,11 +21,11 @@ struct WorkbookExport {
 
 // Runs the job (one of ExcelPosting's exports, its grid set) with the
 // request's headings; its message boxes go to messages.
-void ExportToWorkbook(const WorkbookExport& request, StderrMessageBox& messages,
+void ExportToWorkbook(const WorkbookExport& request, apps::StderrMessageBox& messages,
                       const std::function<void(sheet::ExcelPosting&)>& job);
 
 // FlexGridToExcel of the grid.
 void ExportGridToWorkbook(host::FlexGrid& grid, const WorkbookExport& request,
-                          StderrMessageBox& messages);
+                          apps::StderrMessageBox& messages);
 
 }  // namespace gridkit::cli

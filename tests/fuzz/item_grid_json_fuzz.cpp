@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cli_errors.h"
+#include "gridkit/apps/common/app_errors.h"
+#include "gridkit/apps/common/item_grid_loaders.h"
 #include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/excel_posting.h"
 #include "gridkit/host/testing/scripted_message_box.h"
-#include "item_grid_loaders.h"
 
 namespace {
 
-bool NamesTheFile(const gridkit::cli::InputError& error) {
+bool NamesTheFile(const gridkit::apps::InputError& error) {
   return std::string_view(error.what()).rfind("fuzz.json: ", 0) == 0;
 }
 
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::InProcessSpreadsheets spreadsheets;
   sheet::ExcelPosting posting(spreadsheets.Factory(), messages);
   try {
-    engine::MemoryDataGrid grid = cli::ReadDataGridJson(text, "fuzz.json");
+    engine::MemoryDataGrid grid = apps::ReadDataGridJson(text, "fuzz.json");
     posting.setArgDG(&grid);
     posting.DataGridToExcel("Head");
     // The heading and the empty row under it, the caption row when shown,
@@ -42,14 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         spreadsheets.Last().Book(1).Sheet(1).LastRow() != expected) {
       __builtin_trap();
     }
-  } catch (const cli::InputError& error) {
+  } catch (const apps::InputError& error) {
     if (!NamesTheFile(error)) __builtin_trap();
   }
   try {
-    auto list = cli::ReadListViewJson(text, "fuzz.json");
+    auto list = apps::ReadListViewJson(text, "fuzz.json");
     posting.setArgLV(list.get());
     posting.ListViewToExcel("Head");
-  } catch (const cli::InputError& error) {
+  } catch (const apps::InputError& error) {
     if (!NamesTheFile(error)) __builtin_trap();
   }
   return 0;

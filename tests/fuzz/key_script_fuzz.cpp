@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cli_errors.h"
+#include "gridkit/apps/common/app_errors.h"
 #include "key_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
     (void)gridkit::cli::ParseKeyScript(text);
-  } catch (const gridkit::cli::UsageError&) {
+  } catch (const gridkit::apps::UsageError&) {
   }
   return 0;
 }

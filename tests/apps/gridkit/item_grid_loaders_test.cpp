@@ -1,4 +1,4 @@
-#include "item_grid_loaders.h"
+#include "gridkit/apps/common/item_grid_loaders.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cli_errors.h"
+#include "gridkit/apps/common/app_errors.h"
 
 namespace gridkit::cli {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 // Three styled sub-items per item: each style must reach its own sub-item,
 // not only the last one added.
 TEST(ListViewJsonTest, EverySubItemKeepsItsStyle) {
-  const auto list = ReadListViewJson(R"({
+  const auto list = apps::ReadListViewJson(R"({
     "columnHeaders": [{"text": "Region"}, {"text": "Q1"}, {"text": "Q2"}, {"text": "Total"}],
     "items": [
       {"text": "North", "subItems": ["1", "2", "3"],
@@ -22,7 +22,7 @@ TEST(ListViewJsonTest, EverySubItemKeepsItsStyle) {
       {"text": "South", "subItems": ["4"],
        "subItemStyles": [{}, {"bold": true}, {"foreColor": 16711680}]}
     ]})",
-                                     "styles.json");
+                                           "styles.json");
   host::ListItems& items = list->ListItems();
   ASSERT_EQ(items.Count(), 2);
 
@@ -46,11 +46,11 @@ TEST(ListViewJsonTest, EverySubItemKeepsItsStyle) {
 
 TEST(ListViewJsonTest, MoreStylesThanColumnsNamesTheKey) {
   try {
-    ReadListViewJson(R"({"columnHeaders": [{"text": "a"}, {"text": "b"}],
+    apps::ReadListViewJson(R"({"columnHeaders": [{"text": "a"}, {"text": "b"}],
                          "items": [{"subItemStyles": [{}, {"bold": true}]}]})",
-                     "wide.json");
+                           "wide.json");
     FAIL() << "no error";
-  } catch (const InputError& error) {
+  } catch (const apps::InputError& error) {
     EXPECT_NE(std::string(error.what()).find("wide.json"), std::string::npos) << error.what();
     EXPECT_NE(std::string(error.what()).find("items[0].subItemStyles"), std::string::npos)
         << error.what();
@@ -65,9 +65,9 @@ TEST(DataGridJsonTest, AGivenWindowReplacesTheFiles) {
     std::ofstream file(path);
     file << R"({"columns": [{"caption": "Code"}], "records": [["a"]], "visibleRows": 4})";
   }
-  EXPECT_EQ(LoadDataGridJson(path.string()).WindowRows(), 4);
-  EXPECT_EQ(LoadDataGridJson(path.string(), 7).WindowRows(), 7);
-  EXPECT_EQ(LoadDataGridJson(path.string(), 0).WindowRows(), 0);
+  EXPECT_EQ(apps::LoadDataGridJson(path.string()).WindowRows(), 4);
+  EXPECT_EQ(apps::LoadDataGridJson(path.string(), 7).WindowRows(), 7);
+  EXPECT_EQ(apps::LoadDataGridJson(path.string(), 0).WindowRows(), 0);
   std::filesystem::remove(path);
 }
 

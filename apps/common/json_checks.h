@@ -13,7 +13,7 @@
 
 #include "gridkit/host/std_font.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 using nlohmann::json;
 
@@ -62,4 +62,4 @@ class JsonChecks {
   std::string name_;
 };
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

@@ -1,6 +1,6 @@
-#include "stderr_message_box.h"
+#include "gridkit/apps/common/stderr_message_box.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 host::MsgResult StderrMessageBox::Show(const std::string& text, host::MsgButtons buttons,
                                        host::MsgIcon /*icon*/, const std::string& /*title*/) {
@@ -9,4 +9,4 @@ host::MsgResult StderrMessageBox::Show(const std::string& text, host::MsgButtons
   return host::FirstButton(buttons);
 }
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

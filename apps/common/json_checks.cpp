@@ -1,14 +1,14 @@
-#include "json_checks.h"
+#include "gridkit/apps/common/json_checks.h"
 
 #include <fstream>
 #include <iterator>
 #include <limits>
 
-#include "cli_errors.h"
+#include "gridkit/apps/common/app_errors.h"
+#include "gridkit/apps/common/input_file.h"
 #include "gridkit/host/text/json_nesting.h"
-#include "input_file.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 namespace {
 
@@ -145,4 +145,4 @@ host::StdFont JsonChecks::Font(const json& value, host::StdFont font) const {
   return font;
 }
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 inline constexpr int kExitCompleted = 0;  // the export ran without a message box
 inline constexpr int kExitFailed = 1;    // a message box was shown, or the output could not be made
@@ -24,4 +24,4 @@ class InputError : public std::runtime_error {
   explicit InputError(const std::string& message) : std::runtime_error(message) {}
 };
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

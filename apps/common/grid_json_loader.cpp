@@ -1,4 +1,4 @@
-#include "grid_json_loader.h"
+#include "gridkit/apps/common/grid_json_loader.h"
 
 #include <algorithm>
 #include <array>
@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "cli_errors.h"
-#include "input_limits.h"
-#include "json_checks.h"
+#include "gridkit/apps/common/app_errors.h"
+#include "gridkit/apps/common/input_limits.h"
+#include "gridkit/apps/common/json_checks.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 namespace {
 
@@ -169,4 +169,4 @@ engine::MemoryFlexGrid ReadGridJson(std::string_view text, const std::string& na
   return reader.Read(reader.Parse(text));
 }
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

@@ -6,10 +6,10 @@
 
 #include "gridkit/engine/grid/memory_flex_grid.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 // Raises InputError, naming the database, when it cannot be opened or the
 // query fails.
 engine::MemoryFlexGrid LoadGridSqlite(const std::string& databasePath, const std::string& sql);
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

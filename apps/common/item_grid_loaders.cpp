@@ -1,17 +1,17 @@
-#include "item_grid_loaders.h"
+#include "gridkit/apps/common/item_grid_loaders.h"
 
 #include <array>
 #include <limits>
 #include <optional>
 
-#include "cli_errors.h"
+#include "gridkit/apps/common/app_errors.h"
+#include "gridkit/apps/common/input_limits.h"
+#include "gridkit/apps/common/json_checks.h"
 #include "gridkit/host/colour/ole_color.h"
 #include "gridkit/host/error.h"
 #include "gridkit/platform/qt/sqlite_query.h"
-#include "input_limits.h"
-#include "json_checks.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 namespace {
 
@@ -238,4 +238,4 @@ std::unique_ptr<engine::MemoryListView> LoadListViewSqlite(const std::string& da
   return list;
 }
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

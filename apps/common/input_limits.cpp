@@ -1,8 +1,8 @@
-#include "input_limits.h"
+#include "gridkit/apps/common/input_limits.h"
 
-#include "cli_errors.h"
+#include "gridkit/apps/common/app_errors.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 void CheckGridRows(int64_t rows, const std::string& source) {
   if (rows > kMostGridRows) {
@@ -26,4 +26,4 @@ void CheckGridCells(int64_t rows, int64_t cols, const std::string& source) {
   }
 }
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 // The encodings --encoding names.
 inline constexpr const char* kEncodingNames = "latin1, cp1252, utf-16";
@@ -15,4 +15,4 @@ inline constexpr const char* kEncodingNames = "latin1, cp1252, utf-16";
 // encoding does not define becomes U+FFFD.
 std::string DecodeToUtf8(std::string_view bytes, const std::string& encoding);
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

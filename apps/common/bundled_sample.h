@@ -4,8 +4,8 @@
 
 #include <string>
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 std::string BundledSample(const std::string& name, const std::string& buildFolder);
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

@@ -18,7 +18,7 @@
 
 #include "gridkit/engine/grid/memory_flex_grid.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 // Raises InputError, naming the file and the offending key, when the file
 // cannot be read or does not describe a grid.
@@ -28,4 +28,4 @@ engine::MemoryFlexGrid LoadGridJson(const std::string& path);
 // messages.
 engine::MemoryFlexGrid ReadGridJson(std::string_view text, const std::string& name);
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

@@ -1,8 +1,8 @@
-#include "bundled_sample.h"
+#include "gridkit/apps/common/bundled_sample.h"
 
 #include <filesystem>
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 std::string BundledSample(const std::string& name, const std::string& buildFolder) {
   std::error_code error;
@@ -15,4 +15,4 @@ std::string BundledSample(const std::string& name, const std::string& buildFolde
   return (std::filesystem::path(buildFolder) / name).string();
 }
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

@@ -10,7 +10,7 @@
 #include "gridkit/host/spreadsheet/cell_area.h"
 #include "gridkit/host/text/column_letters.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 inline constexpr int64_t kMostInputBytes = int64_t{2} << 30;
 inline constexpr int32_t kMostGridRows = host::kLastSheetRow;
@@ -25,4 +25,4 @@ void CheckGridRows(int64_t rows, const std::string& source);
 void CheckGridCols(int64_t cols, const std::string& source);
 void CheckGridCells(int64_t rows, int64_t cols, const std::string& source);
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

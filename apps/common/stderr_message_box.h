@@ -7,7 +7,7 @@
 
 #include "gridkit/host/message/message_box.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 class StderrMessageBox : public host::MessageBox {
  public:
@@ -23,4 +23,4 @@ class StderrMessageBox : public host::MessageBox {
   int count_ = 0;
 };
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

@@ -1,13 +1,13 @@
-#include "input_file.h"
+#include "gridkit/apps/common/input_file.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 
-#include "cli_errors.h"
-#include "input_limits.h"
+#include "gridkit/apps/common/app_errors.h"
+#include "gridkit/apps/common/input_limits.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 std::ifstream OpenInputFile(const std::string& path) {
   std::error_code ec;
@@ -36,4 +36,4 @@ void CheckReadCompleted(const std::ifstream& input, const std::string& path) {
   if (input.bad()) throw InputError("cannot read " + path + ": read error");
 }
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 // Raises InputError when the path is missing, unreadable, not a regular file
 // (a directory, a device, a pipe) or larger than 2 GiB.
@@ -14,4 +14,4 @@ std::ifstream OpenInputFile(const std::string& path);
 // Raises InputError when reading stopped on an error rather than at the end.
 void CheckReadCompleted(const std::ifstream& input, const std::string& path);
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

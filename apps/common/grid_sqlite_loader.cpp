@@ -1,12 +1,12 @@
-#include "grid_sqlite_loader.h"
+#include "gridkit/apps/common/grid_sqlite_loader.h"
 
-#include "cli_errors.h"
-#include "grid_from_table.h"
+#include "gridkit/apps/common/app_errors.h"
+#include "gridkit/apps/common/grid_from_table.h"
+#include "gridkit/apps/common/input_limits.h"
 #include "gridkit/host/error.h"
 #include "gridkit/platform/qt/sqlite_query.h"
-#include "input_limits.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 engine::MemoryFlexGrid LoadGridSqlite(const std::string& databasePath, const std::string& sql) {
   platform::QueryTable table;
@@ -25,4 +25,4 @@ engine::MemoryFlexGrid LoadGridSqlite(const std::string& databasePath, const std
   return GridFromTable(std::move(records), databasePath);
 }
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

@@ -1,16 +1,16 @@
-#include "grid_csv_loader.h"
+#include "gridkit/apps/common/grid_csv_loader.h"
 
 #include <iterator>
 #include <sstream>
 
-#include "cli_errors.h"
-#include "grid_from_table.h"
+#include "gridkit/apps/common/app_errors.h"
+#include "gridkit/apps/common/grid_from_table.h"
+#include "gridkit/apps/common/input_file.h"
+#include "gridkit/apps/common/input_limits.h"
+#include "gridkit/apps/common/text_decoding.h"
 #include "gridkit/host/text/csv_records.h"
-#include "input_file.h"
-#include "input_limits.h"
-#include "text_decoding.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 engine::MemoryFlexGrid LoadGridCsv(const std::string& path, const std::string& encoding) {
   std::ifstream file = OpenInputFile(path);
@@ -31,4 +31,4 @@ engine::MemoryFlexGrid LoadGridCsv(const std::string& path, const std::string& e
   return GridFromTable(std::move(records), path);
 }
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

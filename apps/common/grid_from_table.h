@@ -8,10 +8,10 @@
 
 #include "gridkit/engine/grid/memory_flex_grid.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 // Raises InputError, naming source, for a grid of more cells than gridkit reads.
 engine::MemoryFlexGrid GridFromTable(std::vector<std::vector<std::string>> records,
                                      const std::string& source);
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

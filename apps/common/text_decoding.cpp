@@ -1,13 +1,13 @@
-#include "text_decoding.h"
+#include "gridkit/apps/common/text_decoding.h"
 
 #include <iconv.h>
 
 #include <cerrno>
 #include <memory>
 
-#include "cli_errors.h"
+#include "gridkit/apps/common/app_errors.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::string DecodeToUtf8(std::string_view bytes, const std::string& encoding) {
   return out;
 }
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

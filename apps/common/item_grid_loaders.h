@@ -30,7 +30,7 @@
 #include "gridkit/engine/grid/memory_data_grid.h"
 #include "gridkit/engine/grid/memory_list_view.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 inline constexpr int32_t kDefaultVisibleRows = 20;
 
@@ -49,4 +49,4 @@ engine::MemoryDataGrid LoadDataGridSqlite(const std::string& databasePath, const
 std::unique_ptr<engine::MemoryListView> LoadListViewSqlite(const std::string& databasePath,
                                                            const std::string& sql);
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps

@@ -1,10 +1,10 @@
-#include "grid_from_table.h"
+#include "gridkit/apps/common/grid_from_table.h"
 
 #include <algorithm>
 
-#include "input_limits.h"
+#include "gridkit/apps/common/input_limits.h"
 
-namespace gridkit::cli {
+namespace gridkit::apps {
 
 engine::MemoryFlexGrid GridFromTable(std::vector<std::vector<std::string>> records,
                                      const std::string& source) {
@@ -23,4 +23,4 @@ engine::MemoryFlexGrid GridFromTable(std::vector<std::vector<std::string>> recor
   return grid;
 }
 
-}  // namespace gridkit::cli
+}  // namespace gridkit::apps
