@@ -8,7 +8,7 @@
 #include "gridkit/platform/qtwidgets/widget_session.h"
 
 int main(int argc, char** argv) {
-  const gridkit::qt::WidgetSession session;
+  const gridkit::qtwidgets::WidgetSession session;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

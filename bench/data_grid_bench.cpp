@@ -64,11 +64,11 @@ void BM_ListViewToExcel(benchmark::State& state) {
 struct LentWidgets {
   QTableView table;
   QTreeWidget tree;
-  std::unique_ptr<qt::TableViewDataGrid> records;
-  std::unique_ptr<qt::TreeWidgetListView> items;
+  std::unique_ptr<qtwidgets::TableViewDataGrid> records;
+  std::unique_ptr<qtwidgets::TreeWidgetListView> items;
   LentWidgets() {
-    records = qt::ShowInTableView(Records(), table);
-    items = qt::ShowInTreeWidget(Items(), tree);
+    records = qtwidgets::ShowInTableView(Records(), table);
+    items = qtwidgets::ShowInTreeWidget(Items(), tree);
   }
 };
 

@@ -65,7 +65,7 @@ void BM_SaveModel(benchmark::State& state) {
   auto app = Export(factory);
   const std::string path = OutPath("save");
   for (auto _ : state)
-    platform::SaveWorkbookAsXlsx(app->Book(1), path);
+    xlsx::SaveWorkbookAsXlsx(app->Book(1), path);
   std::remove(path.c_str());
 }
 
@@ -79,7 +79,7 @@ void BM_WalkAndSave(benchmark::State& state) {
     const long before = ResidentKiB("VmRSS:");
     ResetPeak();
     {
-      engine::InProcessSpreadsheets factory({}, platform::SaveOnShow(path));
+      engine::InProcessSpreadsheets factory({}, xlsx::SaveOnShow(path));
       Export(factory);
     }
     peakExtraKiB = std::max(peakExtraKiB, ResidentKiB("VmHWM:") - before);

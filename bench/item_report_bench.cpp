@@ -85,7 +85,7 @@ void Report(benchmark::State& state, Print print) {
   const std::string path =
       (std::filesystem::temp_directory_path() / "gridkit-bench-items.pdf").string();
   for (auto _ : state) {
-    platform::QtPrinters printers;
+    qt::QtPrinters printers;
     printers.SetPdfOutput(path);
     host::ScriptedMessageBox messages;
     messages.Answer(host::MsgResult::No);
@@ -104,7 +104,7 @@ void BM_FlexGridReportSameCells(benchmark::State& state) {
     caldrino.setFgrid(&TheSources().flex);
     print::ReportOptions options;
     options.LineBetnCol = true;
-    return caldrino.PrintFromFlexGrid(platform::kBuiltInPdfPrinterName, options);
+    return caldrino.PrintFromFlexGrid(qt::kBuiltInPdfPrinterName, options);
   });
 }
 
@@ -113,7 +113,7 @@ void BM_ListViewReport(benchmark::State& state) {
     caldrino.setListV(&TheSources().list);
     print::ReportOptions options;
     options.LineBetnCol = true;
-    return caldrino.PrintFromListView(platform::kBuiltInPdfPrinterName, options);
+    return caldrino.PrintFromListView(qt::kBuiltInPdfPrinterName, options);
   });
 }
 
@@ -122,7 +122,7 @@ void BM_DataGridReport(benchmark::State& state) {
     caldrino.setDGrid(TheSources().data.get());
     print::DataGridReportOptions options;
     options.LineBetnCol = true;
-    return caldrino.PrintFromDataGrid(platform::kBuiltInPdfPrinterName,
+    return caldrino.PrintFromDataGrid(qt::kBuiltInPdfPrinterName,
                                       {0, std::vector<std::string>(kCols, "")}, options);
   });
 }

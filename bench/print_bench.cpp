@@ -156,14 +156,14 @@ void PrintReport(host::Printers& printers) {
   caldrino.setFgrid(&Report().grid);
   caldrino.setActFrm(&form);
   print::ReportOptions options = Options();
-  const std::string result = caldrino.PrintFromFlexGrid(platform::kBuiltInPdfPrinterName, options);
+  const std::string result = caldrino.PrintFromFlexGrid(qt::kBuiltInPdfPrinterName, options);
   if (!result.empty()) throw std::runtime_error(result);
 }
 
 const std::vector<CapturingPrinter::Op>& CapturedOps() {
   static const std::vector<CapturingPrinter::Op> ops = [] {
     Report();  // the GUI session first
-    platform::QtPrinters printers;
+    qt::QtPrinters printers;
     printers.SetPdfOutput(OutputPath("gridkit-bench-capture.pdf"));
     CapturingPrinter capture(printers.Pdf());
     CapturingPrinters list(capture);
@@ -228,7 +228,7 @@ void BM_ReportToPdf(benchmark::State& state) {
   const int pages = PageCount(CapturedOps());
   const std::string path = OutputPath("gridkit-bench-report.pdf");
   for (auto _ : state) {
-    platform::QtPrinters printers;
+    qt::QtPrinters printers;
     printers.SetPdfOutput(path);
     PrintReport(printers);
   }
@@ -258,7 +258,7 @@ void BM_ReportOverDirect(benchmark::State& state) {
   double directSeconds = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    platform::QtPrinters printers;
+    qt::QtPrinters printers;
     printers.SetPdfOutput(report);
     PrintReport(printers);
     auto middle = std::chrono::steady_clock::now();

@@ -38,8 +38,8 @@ void BM_ExportFromFlexGridModel(benchmark::State& state) {
 
 struct LentTable {
   QTableWidget table;
-  std::unique_ptr<qt::TableWidgetFlexGrid> grid;
-  LentTable() { grid = qt::ShowInTableWidget(bench::Grid().grid, table); }
+  std::unique_ptr<qtwidgets::TableWidgetFlexGrid> grid;
+  LentTable() { grid = qtwidgets::ShowInTableWidget(bench::Grid().grid, table); }
 };
 
 void BM_ExportFromQTableWidget(benchmark::State& state) {

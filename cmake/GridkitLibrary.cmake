@@ -27,8 +27,8 @@ set(GRIDKIT_PKGCONFIG_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/gridkit.pc.in)
 #   PUBLIC_LINK ... PRIVATE_LINK ... DEFINITIONS ...)
 #
 # Makes NAME_objects (the compiled code, which tests link to reach the
-# internals) and NAME, the shared library with a versioned SONAME that exports
-# only what its headers mark. It is installed as gridkit::SHORT with a
+# internals) and NAME, the shared library libgridkit_SHORT.so with a versioned
+# SONAME that exports only what its headers mark. It is installed as gridkit::SHORT with a
 # pkg-config file gridkit-SHORT.pc, SHORT being NAME without a "gridkit_"
 # prefix (underscores become hyphens in the file name).
 function(gridkit_short_name name out)
@@ -59,7 +59,10 @@ function(gridkit_library name)
                                             $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   target_compile_features(${name} PUBLIC cxx_std_20)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LINK} PRIVATE ${ARG_PRIVATE_LINK})
+  # The file carries the project's name (libgridkit_pormanta.so.0), so that
+  # it cannot be taken for another project's library in the system's folder.
   set_target_properties(${name} PROPERTIES
+    OUTPUT_NAME gridkit_${short}
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR}
     EXPORT_NAME ${short}
@@ -75,9 +78,33 @@ function(gridkit_library name)
     install(FILES ${export_header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/gridkit)
   endif()
 
-  install(TARGETS ${name} EXPORT gridkitTargets
+  # Each library is a component of the CMake package with targets of its
+  # own, so that find_package(gridkit COMPONENTS ...) loads only what the
+  # named libraries need: the package's libraries they link, and Qt only for
+  # those that name Qt in their interface.
+  install(TARGETS ${name} EXPORT gridkit_${short}_targets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(EXPORT gridkit_${short}_targets NAMESPACE gridkit::
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/gridkit FILE gridkit-${short}-targets.cmake)
+  set(needs "")
+  set(qt "")
+  foreach(dependency IN LISTS ARG_PUBLIC_LINK ARG_PRIVATE_LINK)
+    if(dependency MATCHES "^Qt6::(.+)$")
+      if(dependency IN_LIST ARG_PUBLIC_LINK)
+        list(APPEND qt ${CMAKE_MATCH_1})
+      endif()
+    elseif(TARGET ${dependency} AND NOT dependency MATCHES "::")
+      get_target_property(type ${dependency} TYPE)
+      if(type STREQUAL "SHARED_LIBRARY")
+        gridkit_short_name(${dependency} dependency_short)
+        list(APPEND needs ${dependency_short})
+      endif()
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY GRIDKIT_COMPONENTS ${short})
+  set_property(GLOBAL PROPERTY GRIDKIT_NEEDS_${short} "${needs}")
+  set_property(GLOBAL PROPERTY GRIDKIT_QT_${short} "${qt}")
   foreach(header IN LISTS ARG_PUBLIC_HEADERS)
     file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${header})
     get_filename_component(folder ${relative} DIRECTORY)
@@ -96,10 +123,24 @@ function(gridkit_library name)
   list(JOIN requires ", " GRIDKIT_PC_REQUIRES)
   set(GRIDKIT_PC_NAME ${pc_name})
   set(GRIDKIT_PC_DESCRIPTION "${ARG_DESCRIPTION}")
-  set(GRIDKIT_PC_LIBRARY ${name})
+  set(GRIDKIT_PC_LIBRARY gridkit_${short})
   file(RELATIVE_PATH GRIDKIT_PC_PREFIX_FROM_PCFILEDIR
        ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
   configure_file(${GRIDKIT_PKGCONFIG_TEMPLATE} ${PROJECT_BINARY_DIR}/pkgconfig/${pc_name}.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${pc_name}.pc
           DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endfunction()
+
+# The package's components, in the order they were made (each after what it
+# needs), with what each needs: written for gridkitConfig.cmake.
+function(gridkit_write_components file)
+  get_property(components GLOBAL PROPERTY GRIDKIT_COMPONENTS)
+  set(text "set(_gridkit_components ${components})\n")
+  foreach(component IN LISTS components)
+    get_property(needs GLOBAL PROPERTY GRIDKIT_NEEDS_${component})
+    get_property(qt GLOBAL PROPERTY GRIDKIT_QT_${component})
+    string(APPEND text "set(_gridkit_needs_${component} ${needs})\n")
+    string(APPEND text "set(_gridkit_qt_${component} ${qt})\n")
+  endforeach()
+  file(WRITE ${file} "${text}")
 endfunction()

@@ -11,30 +11,32 @@ constexpr const PrintPolicy& kPolicy = GRIDKIT_PRINT_POLICY;
 }  // namespace
 
 std::string Caldrino::PrintFromFlexGrid(const std::string& PrName) {
-  ReportOptions defaults;
-  return PrintFromFlexGrid(PrName, defaults);
+  return PrintFromFlexGrid(PrName, ReportOptions{});
 }
 
 std::string Caldrino::PrintFromFlexGrid(const std::string& PrName, ReportOptions& options) {
   return PrintFlexGridJob(JobContext(*this, kPolicy), Fgrid(), PrName, options);
 }
 
-std::string Caldrino::PrintFromListView(const std::string& PrName) {
-  ReportOptions defaults;
-  return PrintFromListView(PrName, defaults);
+std::string Caldrino::PrintFromFlexGrid(const std::string& PrName, const ReportOptions& options) {
+  ReportOptions copy = options;
+  return PrintFromFlexGrid(PrName, copy);
 }
 
-std::string Caldrino::PrintFromListView(const std::string& PrName, ReportOptions& options) {
+std::string Caldrino::PrintFromListView(const std::string& PrName) {
+  return PrintFromListView(PrName, ReportOptions{});
+}
+
+std::string Caldrino::PrintFromListView(const std::string& PrName, const ReportOptions& options) {
   return PrintListViewJob(JobContext(*this, kPolicy), ListV(), PrName, options);
 }
 
 std::string Caldrino::PrintFromDataGrid(const std::string& PrName, const StrTotalArray& StrTotal) {
-  DataGridReportOptions defaults;
-  return PrintFromDataGrid(PrName, StrTotal, defaults);
+  return PrintFromDataGrid(PrName, StrTotal, DataGridReportOptions{});
 }
 
 std::string Caldrino::PrintFromDataGrid(const std::string& PrName, const StrTotalArray& StrTotal,
-                                        DataGridReportOptions& options) {
+                                        const DataGridReportOptions& options) {
   return PrintDataGridJob(JobContext(*this, kPolicy), DGrid(), PrName, StrTotal, options);
 }
 

@@ -9,10 +9,10 @@
 namespace gridkit::apps {
 
 engine::MemoryFlexGrid LoadGridSqlite(const std::string& databasePath, const std::string& sql) {
-  platform::QueryTable table;
+  qt::QueryTable table;
   try {
     // The field names take the first row.
-    table = platform::RunSqliteQuery(databasePath, sql, kMostGridRows - 1);
+    table = qt::RunSqliteQuery(databasePath, sql, kMostGridRows - 1);
   } catch (const host::Error& error) {
     throw InputError("cannot query database " + databasePath + ": " + error.Description());
   }

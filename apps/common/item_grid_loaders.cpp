@@ -177,9 +177,9 @@ class ItemGridReader : public JsonChecks {
   }
 };
 
-platform::QueryTable Query(const std::string& databasePath, const std::string& sql) {
+qt::QueryTable Query(const std::string& databasePath, const std::string& sql) {
   try {
-    return platform::RunSqliteQuery(databasePath, sql, kMostGridRows - 1);
+    return qt::RunSqliteQuery(databasePath, sql, kMostGridRows - 1);
   } catch (const host::Error& error) {
     throw InputError("cannot query database " + databasePath + ": " + error.Description());
   }
@@ -211,7 +211,7 @@ std::unique_ptr<engine::MemoryListView> LoadListViewJson(const std::string& path
 
 engine::MemoryDataGrid LoadDataGridSqlite(const std::string& databasePath, const std::string& sql,
                                           int32_t visibleRows) {
-  platform::QueryTable table = Query(databasePath, sql);
+  qt::QueryTable table = Query(databasePath, sql);
   CheckGridCols(static_cast<int64_t>(table.fieldNames.size()), databasePath);
   std::vector<engine::DataGridColumnInfo> columns;
   for (std::string& name : table.fieldNames)
@@ -223,7 +223,7 @@ engine::MemoryDataGrid LoadDataGridSqlite(const std::string& databasePath, const
 
 std::unique_ptr<engine::MemoryListView> LoadListViewSqlite(const std::string& databasePath,
                                                            const std::string& sql) {
-  platform::QueryTable table = Query(databasePath, sql);
+  qt::QueryTable table = Query(databasePath, sql);
   CheckGridCols(static_cast<int64_t>(table.fieldNames.size()), databasePath);
   auto list = std::make_unique<engine::MemoryListView>();
   list->setFont(kDefaultFont);

@@ -29,11 +29,11 @@ void Click(DesktopWindow& window, const std::string& text) {
 // The keys go to the field chosen last (the amount when none was); the
 // status bar then tells what the field holds.
 void Type(DesktopWindow& window, const std::string& field, const std::string& keys) {
-  qt::ControlHostWidget* target = window.Field(field);
+  qtwidgets::ControlHostWidget* target = window.Field(field);
   target->TakeFocus();
   QCoreApplication::processEvents();
   for (const host::Keystroke& key : host::ParseSendKeys(keys))
-    qt::SendKeystroke(key, &window);
+    qtwidgets::SendKeystroke(key, &window);
   QCoreApplication::processEvents();
   window.ShowStatus(window.FieldReport(field));
 }

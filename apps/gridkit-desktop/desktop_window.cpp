@@ -59,7 +59,7 @@ DesktopWindow::DesktopWindow(const engine::MemoryFlexGrid& grid, const std::stri
   layout->addWidget(pages_, 1);
   layout->addWidget(ButtonRow(central));
   setCentralWidget(central);
-  hostForm_ = std::make_unique<qt::WidgetHostForm>(table_);
+  hostForm_ = std::make_unique<qtwidgets::WidgetHostForm>(table_);
   if (!open_) spreadsheet_.setOpener({});
   statusBar()->showMessage("Ready");
   resize(980, 640);
@@ -72,12 +72,12 @@ QWidget* DesktopWindow::GridPage(const engine::MemoryFlexGrid& grid) {
   auto* layout = new QVBoxLayout(page);
   table_ = new QTableWidget(page);
   table_->verticalHeader()->hide();
-  grid_ = qt::ShowInTableWidget(grid, *table_);
+  grid_ = qtwidgets::ShowInTableWidget(grid, *table_);
   layout->addWidget(table_, 1);
 
   auto* entry = new QHBoxLayout;
   entry->addWidget(new QLabel("Amount:", page));
-  amount_ = new qt::ControlWidget<entry::Feskadel>(page, "Amount");
+  amount_ = new qtwidgets::ControlWidget<entry::Feskadel>(page, "Amount");
   amount_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   entry->addWidget(amount_);
   amountValue_ = new QLabel(page);
@@ -111,12 +111,12 @@ QWidget* DesktopWindow::ButtonRow(QWidget* parent) {
   layout->addWidget(printButton);
   layout->addWidget(new QLabel("on", row));
   printers_ = new QComboBox(row);
-  platform::QtPrinters printers;
+  qt::QtPrinters printers;
   for (int32_t i = 0; i < printers.Count(); ++i)
     printers_->addItem(qt::ToQString(printers.Item(i).DeviceName()));
-  printers_->setCurrentText(platform::kBuiltInPdfPrinterName);
+  printers_->setCurrentText(qt::kBuiltInPdfPrinterName);
   layout->addWidget(printers_);
-  progress_ = new qt::ControlWidget<progress::Mirvalo>(row, "Progress");
+  progress_ = new qtwidgets::ControlWidget<progress::Mirvalo>(row, "Progress");
   progress_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   layout->addWidget(progress_);
   layout->addStretch(1);
@@ -131,13 +131,13 @@ void DesktopWindow::ShowAmountValue() {
                         qt::ToQString(host::PlainNumberText(amount_->control().Value())));
 }
 
-qt::ControlHostWidget* DesktopWindow::Field(const std::string& name) {
+qtwidgets::ControlHostWidget* DesktopWindow::Field(const std::string& name) {
   if (name == "Amount") {
     pages_->setCurrentIndex(0);
     return amount_;
   }
   if (name == "Progress") return progress_;
-  qt::ControlHostWidget* field = entryPage_->Field(name);
+  qtwidgets::ControlHostWidget* field = entryPage_->Field(name);
   if (field) pages_->setCurrentWidget(entryPage_);
   return field;
 }
@@ -173,8 +173,7 @@ void DesktopWindow::WithProgress(const std::function<void(host::FlexGrid&)>& job
 
 void DesktopWindow::ExportToSpreadsheet() {
   const size_t before = spreadsheet_.Opened().size();
-  sheet::ExcelPosting posting(spreadsheet_.Factory(), messages_,
-                              platform::RegionalSettingsForLocale({}));
+  sheet::ExcelPosting posting(spreadsheet_.Factory(), messages_, qt::RegionalSettingsForLocale({}));
   WithProgress([&](host::FlexGrid& grid) {
     posting.setArgFG(&grid);
     posting.FlexGridToExcel("Sales by region", "December 2026");
@@ -194,8 +193,7 @@ void DesktopWindow::ExportDataGrid() {
   // The user sees the grid scroll through its records.
   pages_->setCurrentWidget(dataGridPage_);
   const size_t before = spreadsheet_.Opened().size();
-  sheet::ExcelPosting posting(spreadsheet_.Factory(), messages_,
-                              platform::RegionalSettingsForLocale({}));
+  sheet::ExcelPosting posting(spreadsheet_.Factory(), messages_, qt::RegionalSettingsForLocale({}));
   posting.setArgDG(&itemPages_->Customers());
   posting.DataGridToExcel("Customers");
   ReportWorkbook(before);
@@ -204,8 +202,7 @@ void DesktopWindow::ExportDataGrid() {
 void DesktopWindow::ExportListView() {
   pages_->setCurrentWidget(listViewPage_);
   const size_t before = spreadsheet_.Opened().size();
-  sheet::ExcelPosting posting(spreadsheet_.Factory(), messages_,
-                              platform::RegionalSettingsForLocale({}));
+  sheet::ExcelPosting posting(spreadsheet_.Factory(), messages_, qt::RegionalSettingsForLocale({}));
   posting.setArgLV(&itemPages_->Sales());
   posting.ListViewToExcel("Sales by product", "December 2026");
   ReportWorkbook(before);
@@ -230,7 +227,7 @@ void DesktopWindow::SaveAsCsv() {
 
 void DesktopWindow::FillSheet() {
   const size_t before = spreadsheet_.Opened().size();
-  qt::QtScreen screen;
+  qtwidgets::QtScreen screen;
   sheet::ClsOstravin fill(spreadsheet_.Factory(), screen);
   try {
     WithProgress([&](host::FlexGrid& grid) { fill.UpdateGridToExcel(&grid); });
@@ -244,14 +241,14 @@ void DesktopWindow::FillSheet() {
 
 void DesktopWindow::Print() {
   const std::string printer = qt::FromQString(printers_->currentText());
-  platform::QtPrinters printers;
+  qt::QtPrinters printers;
   std::string pdf;
-  if (printer == platform::kBuiltInPdfPrinterName) {
+  if (printer == qt::kBuiltInPdfPrinterName) {
     pdf = host::NewFilePath(output_, "Sales report", ".pdf");
     printers.SetPdfOutput(pdf);
   }
-  const platform::SystemClock clock;
-  print::Caldrino caldrino(printers, messages_, clock, platform::RegionalSettingsForLocale({}));
+  const qt::SystemClock clock;
+  print::Caldrino caldrino(printers, messages_, clock, qt::RegionalSettingsForLocale({}));
   std::string result;
   caldrino.setActFrm(hostForm_.get());
   print::ReportOptions options;

@@ -51,20 +51,20 @@ class DesktopWindow : public QMainWindow {
   // The lookup over the customers; the answer goes to the status bar.
   void PickCustomer();
   // The lookup's toolkit: a scripted run gives it the person's keys.
-  qt::QtWindowToolkit& LookupToolkit() { return lookupToolkit_; }
+  qtwidgets::QtWindowToolkit& LookupToolkit() { return lookupToolkit_; }
 
   QComboBox& Printers() { return *printers_; }
-  qt::ControlWidget<entry::Feskadel>& Amount() { return *amount_; }
+  qtwidgets::ControlWidget<entry::Feskadel>& Amount() { return *amount_; }
   // A field of the window by name: "Amount" on the grid's page, "Quantity",
   // "Code", "Price", "Discount" and "Weight" on the entry form, whose page
   // it brings to the front, and the "Progress" bar; null for none.
-  qt::ControlHostWidget* Field(const std::string& name);
+  qtwidgets::ControlHostWidget* Field(const std::string& name);
   // What the field holds, for the status bar.
   std::string FieldReport(const std::string& name) const;
   void ShowStatus(const std::string& text);
   QString Status() const;
   // The bar the exporter and the report printer move as they read the rows.
-  qt::ControlWidget<progress::Mirvalo>& Progress() { return *progress_; }
+  qtwidgets::ControlWidget<progress::Mirvalo>& Progress() { return *progress_; }
 
  private:
   QWidget* GridPage(const engine::MemoryFlexGrid& grid);
@@ -80,20 +80,20 @@ class DesktopWindow : public QMainWindow {
   std::string output_;
   bool open_;
   QTableWidget* table_ = nullptr;
-  std::unique_ptr<qt::TableWidgetFlexGrid> grid_;
+  std::unique_ptr<qtwidgets::TableWidgetFlexGrid> grid_;
   QComboBox* printers_ = nullptr;
-  qt::ControlWidget<progress::Mirvalo>* progress_ = nullptr;
-  qt::ControlWidget<entry::Feskadel>* amount_ = nullptr;
+  qtwidgets::ControlWidget<progress::Mirvalo>* progress_ = nullptr;
+  qtwidgets::ControlWidget<entry::Feskadel>* amount_ = nullptr;
   QTabWidget* pages_ = nullptr;
   EntryPage* entryPage_ = nullptr;
   QLabel* amountValue_ = nullptr;
-  qt::DesktopSpreadsheet spreadsheet_;
-  std::unique_ptr<qt::WidgetHostForm> hostForm_;
+  qtwidgets::DesktopSpreadsheet spreadsheet_;
+  std::unique_ptr<qtwidgets::WidgetHostForm> hostForm_;
   std::unique_ptr<ItemPages> itemPages_;
   QWidget* dataGridPage_ = nullptr;
   QWidget* listViewPage_ = nullptr;
   std::string customers_;
-  qt::QtWindowToolkit lookupToolkit_;
+  qtwidgets::QtWindowToolkit lookupToolkit_;
 };
 
 }  // namespace gridkit::desktop

@@ -40,9 +40,9 @@ host::PropertyBag PriceDesign() {
 }
 
 template <class Control>
-qt::ControlWidget<Control>* Placed(QWidget* parent, host::PropertyBag design,
-                                   const std::string& name) {
-  auto* widget = new qt::ControlWidget<Control>(parent, design, name);
+qtwidgets::ControlWidget<Control>* Placed(QWidget* parent, host::PropertyBag design,
+                                          const std::string& name) {
+  auto* widget = new qtwidgets::ControlWidget<Control>(parent, design, name);
   widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return widget;
 }
@@ -63,10 +63,10 @@ EntryPage::EntryPage(QWidget* parent) : QWidget(parent) {
   layout->addRow("Product code:", code_);
   price_ = Placed<entry::mcontrol>(this, PriceDesign(), "Price");
   layout->addRow("Unit price:", price_);
-  discount_ = new qt::ControlWidget<entry::Gorlunde>(this, "Discount");
+  discount_ = new qtwidgets::ControlWidget<entry::Gorlunde>(this, "Discount");
   discount_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   layout->addRow("Discount:", discount_);
-  weight_ = new qt::ControlWidget<entry::GenNumber>(this, "Weight");
+  weight_ = new qtwidgets::ControlWidget<entry::GenNumber>(this, "Weight");
   weight_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   weight_->control().setFormatstr("0000.000");
   weight_->control().setSize("600,60,400");
@@ -81,7 +81,7 @@ void EntryPage::ShowQuantityValue() {
   quantityValue_->setText("Value: " + qt::ToQString(host::ToText(quantity_->control().Value())));
 }
 
-qt::ControlHostWidget* EntryPage::Field(const std::string& name) const {
+qtwidgets::ControlHostWidget* EntryPage::Field(const std::string& name) const {
   if (name == "Quantity") return quantity_;
   if (name == "Code") return code_;
   if (name == "Price") return price_;
@@ -102,7 +102,7 @@ std::string EntryPage::Report(const std::string& name) const {
   if (name == "Weight") {
     return "Weight " + host::ToText(weight_->control().Value());
   }
-  const qt::ControlWidget<entry::mcontrol>* box = name == "Code" ? code_ : price_;
+  const qtwidgets::ControlWidget<entry::mcontrol>* box = name == "Code" ? code_ : price_;
   return name + " \"" + box->control().text() + "\"";
 }
 

@@ -23,18 +23,18 @@ class EntryPage : public QWidget {
 
   // The field of that name ("Quantity", "Code", "Price", "Discount",
   // "Weight"); null for none.
-  qt::ControlHostWidget* Field(const std::string& name) const;
+  qtwidgets::ControlHostWidget* Field(const std::string& name) const;
   // What the field holds, for the status bar: Quantity "   12.50" = 12.5.
   std::string Report(const std::string& name) const;
 
  private:
   void ShowQuantityValue();
 
-  qt::ControlWidget<entry::Number>* quantity_ = nullptr;
-  qt::ControlWidget<entry::mcontrol>* code_ = nullptr;
-  qt::ControlWidget<entry::mcontrol>* price_ = nullptr;
-  qt::ControlWidget<entry::Gorlunde>* discount_ = nullptr;
-  qt::ControlWidget<entry::GenNumber>* weight_ = nullptr;
+  qtwidgets::ControlWidget<entry::Number>* quantity_ = nullptr;
+  qtwidgets::ControlWidget<entry::mcontrol>* code_ = nullptr;
+  qtwidgets::ControlWidget<entry::mcontrol>* price_ = nullptr;
+  qtwidgets::ControlWidget<entry::Gorlunde>* discount_ = nullptr;
+  qtwidgets::ControlWidget<entry::GenNumber>* weight_ = nullptr;
   QLabel* quantityValue_ = nullptr;
 };
 

@@ -66,7 +66,7 @@ ItemPages::ItemPages(const std::string& database)
   view_->verticalHeader()->hide();
   view_->horizontalHeader()->setStretchLastSection(true);
   view_->resizeColumnsToContents();
-  customers_ = std::make_unique<qt::TableViewDataGrid>(view_);
+  customers_ = std::make_unique<qtwidgets::TableViewDataGrid>(view_);
 
   tree_ = new QTreeWidget;
   tree_->setObjectName("SalesList");
@@ -99,7 +99,7 @@ ItemPages::ItemPages(const std::string& database)
   addTotal();
   for (int column = 0; column < tree_->columnCount(); ++column)
     tree_->resizeColumnToContents(column);
-  sales_ = std::make_unique<qt::TreeWidgetListView>(tree_);
+  sales_ = std::make_unique<qtwidgets::TreeWidgetListView>(tree_);
 }
 
 ItemPages::~ItemPages() {

@@ -39,8 +39,8 @@ class ItemPages {
   std::unique_ptr<QSqlQueryModel> model_;
   QTableView* view_ = nullptr;
   QTreeWidget* tree_ = nullptr;
-  std::unique_ptr<qt::TableViewDataGrid> customers_;
-  std::unique_ptr<qt::TreeWidgetListView> sales_;
+  std::unique_ptr<qtwidgets::TableViewDataGrid> customers_;
+  std::unique_ptr<qtwidgets::TreeWidgetListView> sales_;
   std::string database_;
 };
 

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   // A scripted run has nobody to answer a box: it goes to standard error.
   const bool scripted = !options.script.empty() || options.quit;
   apps::StderrMessageBox written(std::cerr);
-  qt::QtMessageBox shown;
+  qtwidgets::QtMessageBox shown;
   host::MessageBox& messages = scripted ? static_cast<host::MessageBox&>(written) : shown;
 
   // The customers are the sample database's unless another database was given.

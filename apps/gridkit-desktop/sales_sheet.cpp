@@ -110,7 +110,7 @@ std::string MoneyText(double amount) {
 }
 
 engine::MemoryFlexGrid SalesSheet(const std::string& databasePath) {
-  const platform::QueryTable orders = platform::RunSqliteQuery(databasePath, kSalesQuery);
+  const qt::QueryTable orders = qt::RunSqliteQuery(databasePath, kSalesQuery);
   SheetBuilder sheet;
   sheet.Caption();
   Totals grand;

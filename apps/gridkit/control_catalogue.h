@@ -33,9 +33,10 @@ struct CatalogueEntry {
                               host::PropertyBag* saved, const engine::FormEngine::PlacedSize& size,
                               EventLog& log);
   // The same on a real window: a control widget, child of parent.
-  qt::ControlHostWidget& (*placeWidget)(QWidget* parent, const std::string& siteName,
-                                        host::PropertyBag* saved,
-                                        const engine::FormEngine::PlacedSize& size, EventLog& log);
+  qtwidgets::ControlHostWidget& (*placeWidget)(QWidget* parent, const std::string& siteName,
+                                               host::PropertyBag* saved,
+                                               const engine::FormEngine::PlacedSize& size,
+                                               EventLog& log);
 };
 
 std::span<const CatalogueEntry> ControlCatalogue();

@@ -48,7 +48,7 @@ int RunCsvCommand(std::span<const std::string> args, std::ostream& out, std::ost
   std::string workbookPath;
   engine::InProcessSpreadsheets spreadsheet(spreadsheetOptions,
                                             [&](engine::InProcessApplication& app) {
-                                              if (open) platform::SaveOnShow(workbookPath)(app);
+                                              if (open) xlsx::SaveOnShow(workbookPath)(app);
                                             });
   apps::StderrMessageBox messages(err);
   csv::FlexGridToCsvPosting posting(spreadsheet.Factory(), messages);

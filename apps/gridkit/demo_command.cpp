@@ -86,7 +86,7 @@ int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::os
   out << workbook.string() << "\n";
 
   ReportPrint report;
-  report.printer = platform::kBuiltInPdfPrinterName;
+  report.printer = qt::kBuiltInPdfPrinterName;
   report.pdfPath = std::filesystem::absolute(dir / kReportName).string();
   report.regional = request.regional;
   report.options = DemoReportOptions();

@@ -33,13 +33,13 @@ int RunFillCommand(std::span<const std::string> args, std::ostream& out, std::os
 
   // The columns are fitted to their texts in real fonts, which need a Qt
   // GUI application (the Qt toolkit brings its own).
-  std::optional<platform::GuiSession> fonts;
+  std::optional<qt::GuiSession> fonts;
   if (toolkit == Toolkit::Headless) fonts.emplace();
   engine::InProcessOptions spreadsheetOptions;
   spreadsheetOptions.regional = RegionalSettingsNamed(options.Get("locale"));
-  spreadsheetOptions.measure = platform::CellTextMeasure();
+  spreadsheetOptions.measure = qt::CellTextMeasure();
   engine::InProcessSpreadsheets spreadsheet(spreadsheetOptions,
-                                            platform::SaveOnShow(options.Get("out")));
+                                            xlsx::SaveOnShow(options.Get("out")));
   host::RecordingScreen screen;
   sheet::ClsOstravin fill(spreadsheet.Factory(), screen);
   try {

@@ -21,13 +21,13 @@ namespace {
 constexpr int kActivationMilliseconds = 5000;
 
 // The line edit must show the box's text and caret.
-void CheckShown(const qt::ControlHostWidget& widget) {
+void CheckShown(const qtwidgets::ControlHostWidget& widget) {
   for (engine::FormTextBox* box : widget.Site().TextBoxes()) {
-    const qt::BoxView* view = widget.ViewOf(*box);
+    const qtwidgets::BoxView* view = widget.ViewOf(*box);
     const QString text = qt::ToQString(box->Text());
     const bool sameText = view && view->text() == text;
-    const int caret = qt::Utf16Offset(text, box->SelStart() + box->SelLength());
-    const int start = qt::Utf16Offset(text, box->SelStart());
+    const int caret = qtwidgets::Utf16Offset(text, box->SelStart() + box->SelLength());
+    const int start = qtwidgets::Utf16Offset(text, box->SelStart());
     const bool sameCaret =
         view && (view->cursorPosition() == caret || view->cursorPosition() == start);
     if (!sameText || !sameCaret) {
@@ -47,10 +47,10 @@ void SavePicture(QWidget& widget, const std::string& path) {
 }  // namespace
 
 nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log, RunErrors& errors) {
-  const qt::WidgetSession session;
+  const qtwidgets::WidgetSession session;
   QWidget window;
   window.setWindowTitle("Form1");
-  qt::QtForm form(&window, errors);
+  qtwidgets::QtForm form(&window, errors);
   form.Engine().setUserMode(!job.design);
   // The form's font is the headless form's, so that a control taking the
   // ambient font reports the same on both.
@@ -61,7 +61,7 @@ nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log, RunError
   if (job.clipboard) clipboard.SetText(*job.clipboard);
 
   std::optional<host::PropertyBag> saved = job.saved;
-  qt::ControlHostWidget* widget = nullptr;
+  qtwidgets::ControlHostWidget* widget = nullptr;
   try {
     widget = &job.entry->placeWidget(&window, job.site, saved ? &*saved : nullptr, job.size, log);
   } catch (const host::Error& error) {
@@ -71,7 +71,7 @@ nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log, RunError
   // Placed by hand, not by a layout: the control keeps its designed size,
   // as on the headless form.
   widget->move(0, 0);
-  qt::BoxView& next = form.PlaceTextBox(kNextBox, &window);
+  qtwidgets::BoxView& next = form.PlaceTextBox(kNextBox, &window);
   next.setGeometry(0, widget->height() + 8, 120, 24);
   ApplySettings(form.Engine(), job, errors);
   form.Sync();
@@ -94,7 +94,7 @@ nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log, RunError
       widget->TakeFocus();
       QCoreApplication::processEvents();
     } else {
-      qt::SendKeystroke(std::get<host::Keystroke>(step), &window);
+      qtwidgets::SendKeystroke(std::get<host::Keystroke>(step), &window);
     }
   }
   const Finish finish{[&] {

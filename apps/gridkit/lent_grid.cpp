@@ -16,9 +16,9 @@ void WithLentGrid(Toolkit toolkit, engine::MemoryFlexGrid& grid,
     job(grid);
     return;
   }
-  const qt::WidgetSession session;
+  const qtwidgets::WidgetSession session;
   QTableWidget table;
-  const auto lent = qt::ShowInTableWidget(grid, table);
+  const auto lent = qtwidgets::ShowInTableWidget(grid, table);
   job(*lent);
 }
 
@@ -28,9 +28,9 @@ void WithLentDataGrid(Toolkit toolkit, engine::MemoryDataGrid& grid,
     job(grid);
     return;
   }
-  const qt::WidgetSession session;
+  const qtwidgets::WidgetSession session;
   QTableView view;
-  const auto lent = qt::ShowInTableView(grid, view);
+  const auto lent = qtwidgets::ShowInTableView(grid, view);
   job(*lent);
 }
 
@@ -40,9 +40,9 @@ void WithLentListView(Toolkit toolkit, engine::MemoryListView& list,
     job(list);
     return;
   }
-  const qt::WidgetSession session;
+  const qtwidgets::WidgetSession session;
   QTreeWidget tree;
-  const auto lent = qt::ShowInTreeWidget(list, tree);
+  const auto lent = qtwidgets::ShowInTreeWidget(list, tree);
   job(*lent);
 }
 

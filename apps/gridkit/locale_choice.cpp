@@ -8,7 +8,7 @@ namespace gridkit::cli {
 
 host::RegionalSettings RegionalSettingsNamed(const std::string& name) {
   try {
-    return platform::RegionalSettingsForLocale(name);
+    return qt::RegionalSettingsForLocale(name);
   } catch (const host::Error&) {
     throw apps::UsageError("unknown locale '" + name +
                            "' (use a name such as en_GB, en_US or de_DE)");

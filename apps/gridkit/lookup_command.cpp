@@ -167,11 +167,11 @@ int RunLookupCommand(std::span<const std::string> args, std::ostream& out, std::
 
   // The boxes are recorded for the report, and answered with their first button.
   host::ScriptedMessageBox messages;
-  std::optional<qt::WidgetSession> session;
+  std::optional<qtwidgets::WidgetSession> session;
   std::unique_ptr<host::WindowToolkit> toolkit;
   if (chosen == Toolkit::Qt) {
     session.emplace();
-    auto qtToolkit = std::make_unique<qt::QtWindowToolkit>(messages, regional);
+    auto qtToolkit = std::make_unique<qtwidgets::QtWindowToolkit>(messages, regional);
     qtToolkit->setKeepUnloadSnapshots(true);
     // Offscreen, nobody could answer the dialog: a missing script is an empty one.
     const bool person = QGuiApplication::platformName() != "offscreen" && !options.Has("keys");

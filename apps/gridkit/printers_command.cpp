@@ -14,8 +14,8 @@ int RunPrintersCommand(std::span<const std::string> args, std::ostream& out) {
     out << UsageText();
     return apps::kExitCompleted;
   }
-  const platform::GuiSession session;
-  platform::QtPrinters printers;
+  const qt::GuiSession session;
+  qt::QtPrinters printers;
   for (int32_t i = 0; i < printers.Count(); ++i) {
     out << printers.Item(i).DeviceName() << "\n";
   }

@@ -17,19 +17,19 @@ namespace {
 
 // A file asked for must be written by the printer that prints the job: a
 // queue that happens to share the alias "PDF" writes none.
-void ChoosePrinter(ReportPrint& request, platform::QtPrinters& printers) {
+void ChoosePrinter(ReportPrint& request, qt::QtPrinters& printers) {
   const std::string device = printers.Resolve(request.printer);
-  const bool builtIn = device == platform::kBuiltInPdfPrinterName;
+  const bool builtIn = device == qt::kBuiltInPdfPrinterName;
   if (builtIn && request.pdfPath.empty()) {
     throw apps::UsageError(std::string("--printer ") + request.printer + " needs --pdf FILE.pdf");
   }
   if (!builtIn && !request.pdfPath.empty()) {
-    std::string message = std::string("--pdf goes with the built-in printer \"") +
-                          platform::kBuiltInPdfPrinterName + "\"";
-    if (request.printer == platform::kPdfPrinterAlias) {
-      message += std::string("; \"") + platform::kPdfPrinterAlias +
+    std::string message =
+        std::string("--pdf goes with the built-in printer \"") + qt::kBuiltInPdfPrinterName + "\"";
+    if (request.printer == qt::kPdfPrinterAlias) {
+      message += std::string("; \"") + qt::kPdfPrinterAlias +
                  "\" is a printer queue of this machine, so --printer \"" +
-                 platform::kBuiltInPdfPrinterName + "\" names the built-in one";
+                 qt::kBuiltInPdfPrinterName + "\" names the built-in one";
     }
     throw apps::UsageError(message);
   }
@@ -65,11 +65,11 @@ std::string PrintWith(PrintClass& job, host::FlexGrid* grid, host::ListView* lis
 
 std::string RunReport(ReportPrint& request, host::MessageBox& messages, host::FlexGrid* grid,
                       host::ListView* list, host::DataGrid* data) {
-  const platform::GuiSession session;
-  platform::QtPrinters printers;
+  const qt::GuiSession session;
+  qt::QtPrinters printers;
   ChoosePrinter(request, printers);
   host::FixedWidthHostForm form(request.hostWWidth);
-  const platform::SystemClock clock;
+  const qt::SystemClock clock;
   const auto run = [&](auto&& job) {
     job.setActFrm(&form);
     return PrintWith(job, grid, list, data, request);

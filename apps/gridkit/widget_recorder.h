@@ -10,13 +10,13 @@
 namespace gridkit::cli {
 
 template <class Control>
-qt::ControlHostWidget& PlaceRecordedWidget(QWidget* parent, const std::string& siteName,
-                                           host::PropertyBag* saved,
-                                           const engine::FormEngine::PlacedSize& size,
-                                           EventLog& log) {
+qtwidgets::ControlHostWidget& PlaceRecordedWidget(QWidget* parent, const std::string& siteName,
+                                                  host::PropertyBag* saved,
+                                                  const engine::FormEngine::PlacedSize& size,
+                                                  EventLog& log) {
   const auto record = [&log](Control& control) { RecordEvents(control, log); };
-  if (saved) return *new qt::ControlWidget<Control>(parent, *saved, siteName, record, size);
-  return *new qt::ControlWidget<Control>(parent, siteName, record, size);
+  if (saved) return *new qtwidgets::ControlWidget<Control>(parent, *saved, siteName, record, size);
+  return *new qtwidgets::ControlWidget<Control>(parent, siteName, record, size);
 }
 
 }  // namespace gridkit::cli

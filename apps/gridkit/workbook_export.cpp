@@ -9,7 +9,7 @@ void ExportToWorkbook(const WorkbookExport& request, apps::StderrMessageBox& mes
                       const std::function<void(sheet::ExcelPosting&)>& job) {
   engine::InProcessOptions options;
   options.regional = request.regional;
-  engine::InProcessSpreadsheets spreadsheet(options, platform::SaveOnShow(request.outPath));
+  engine::InProcessSpreadsheets spreadsheet(options, xlsx::SaveOnShow(request.outPath));
   sheet::ExcelPosting posting(spreadsheet.Factory(), messages, request.regional);
   job(posting);
 }

@@ -60,15 +60,15 @@ int main(int argc, char** argv) {
   ConsoleBoxes boxes;
 
   gridkit::engine::InProcessSpreadsheets spreadsheet(
-      {}, gridkit::platform::SaveOnShow(dir + "/sales.xlsx"));
+      {}, gridkit::xlsx::SaveOnShow(dir + "/sales.xlsx"));
   gridkit::sheet::ExcelPosting posting(spreadsheet.Factory(), boxes);
   posting.setArgFG(&grid);
   posting.FlexGridToExcel("Sales by region", "December 2026");
 
-  gridkit::platform::GuiSession session;
-  gridkit::platform::QtPrinters printers;
+  gridkit::qt::GuiSession session;
+  gridkit::qt::QtPrinters printers;
   printers.SetPdfOutput(dir + "/sales.pdf");
-  gridkit::platform::SystemClock clock;
+  gridkit::qt::SystemClock clock;
   gridkit::host::FixedWidthHostForm form;
   gridkit::print::Caldrino caldrino(printers, boxes, clock);
   caldrino.setFgrid(&grid);
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   gridkit::print::ReportOptions options;
   options.PageHead1 = "Sales by region";
   const std::string result =
-      caldrino.PrintFromFlexGrid(gridkit::platform::kBuiltInPdfPrinterName, options);
+      caldrino.PrintFromFlexGrid(gridkit::qt::kBuiltInPdfPrinterName, options);
   if (!result.empty()) std::cerr << "report: " << result << "\n";
 
   std::cout << dir << "/sales.xlsx\n" << dir << "/sales.pdf\n";

@@ -36,19 +36,20 @@ int main(int argc, char** argv) {
       table->setItem(r, c, new QTableWidgetItem(cells[r][c]));
   }
   layout->addWidget(table);
-  gridkit::qt::TableWidgetFlexGrid grid(table);
+  gridkit::qtwidgets::TableWidgetFlexGrid grid(table);
   grid.setFixedModelRows(1);
 
-  gridkit::qt::QtMessageBox boxes(&window);
-  gridkit::qt::DesktopSpreadsheet spreadsheet(argv[1]);
+  gridkit::qtwidgets::QtMessageBox boxes(&window);
+  gridkit::qtwidgets::DesktopSpreadsheet spreadsheet(argv[1]);
   spreadsheet.setOpener({});  // no spreadsheet application to open it here
   gridkit::sheet::ExcelPosting posting(spreadsheet.Factory(), boxes);
   posting.setArgFG(&grid);
   posting.FlexGridToExcel("Sales by region", "December 2026");
 
-  auto* amount = new gridkit::qt::ControlWidget<gridkit::entry::Feskadel>(&window, "Amount");
+  auto* amount = new gridkit::qtwidgets::ControlWidget<gridkit::entry::Feskadel>(&window, "Amount");
   layout->addWidget(amount);
-  auto* quantity = new gridkit::qt::ControlWidget<gridkit::entry::Number>(&window, "Quantity");
+  auto* quantity =
+      new gridkit::qtwidgets::ControlWidget<gridkit::entry::Number>(&window, "Quantity");
   quantity->control().setMaxLength(8);
   quantity->control().setDecimalPlace(2);
   layout->addWidget(quantity);
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
   amount->TakeFocus();
   QApplication::processEvents();
   for (const gridkit::host::Keystroke& key : gridkit::host::ParseSendKeys("12.5{TAB}3.25{TAB}"))
-    gridkit::qt::SendKeystroke(key, &window);
+    gridkit::qtwidgets::SendKeystroke(key, &window);
 
   std::cout << "Value " << amount->control().Value() << "\n";
   // Number's value follows its text once the focus has left it.

@@ -9,7 +9,7 @@
 
 #include "gridkit/platform/qt/gui_session.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 namespace {
 
@@ -53,4 +53,4 @@ engine::TextMeasure CellTextMeasure() {
   };
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

@@ -7,8 +7,8 @@
 #include "gridkit/engine/spreadsheet/text_measure.h"
 #include "gridkit/platform_qt_export.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 GRIDKIT_PLATFORM_QT_EXPORT engine::TextMeasure CellTextMeasure();
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

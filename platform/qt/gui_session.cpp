@@ -11,7 +11,7 @@
 
 #include "gridkit/host/error.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 namespace {
 
@@ -79,4 +79,4 @@ void RequireGuiSession() {
   }
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

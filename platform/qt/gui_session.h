@@ -10,7 +10,7 @@ class QGuiApplication;
 
 #include "gridkit/platform_qt_export.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 class GRIDKIT_PLATFORM_QT_EXPORT GuiSession {
  public:
@@ -37,4 +37,4 @@ GRIDKIT_PLATFORM_QT_EXPORT bool HasGuiSession();
 // Raises a printer error when there is none.
 GRIDKIT_PLATFORM_QT_EXPORT void RequireGuiSession();
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

@@ -4,7 +4,7 @@
 
 #include "gridkit/host/error.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 void WithOwnConnection(const QString& driver, const std::function<void(QSqlDatabase&)>& work) {
   static std::atomic<quint64> next{0};
@@ -30,4 +30,4 @@ void WithOwnConnection(const QString& driver, const std::function<void(QSqlDatab
   QSqlDatabase::removeDatabase(name);
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

@@ -5,10 +5,10 @@
 #include <QSqlDatabase>
 #include <functional>
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 // Raises host::Error when Qt has no such driver; the connection is removed
 // afterwards, whatever work raised.
 void WithOwnConnection(const QString& driver, const std::function<void(QSqlDatabase&)>& work);
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

@@ -11,7 +11,7 @@
 
 #include "gridkit/host/error.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 namespace {
 
@@ -65,4 +65,4 @@ void ReadPostgresReadOnly(QSqlDatabase& db, const std::string& sql,
   read();
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 // Runs read(): sql must be one statement (the server's extended protocol
 // parses it and refuses several), and it runs inside BEGIN READ ONLY ...
@@ -15,4 +15,4 @@ namespace gridkit::platform {
 void ReadPostgresReadOnly(QSqlDatabase& db, const std::string& sql,
                           const std::function<void()>& read);
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

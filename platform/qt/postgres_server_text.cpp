@@ -7,7 +7,7 @@
 #include <QSqlResult>
 #include <cstring>
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::optional<QString> PostgresServerText(const QSqlQuery& query, int column,
   return QString::fromUtf8(PQgetvalue(result, row, column));
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <optional>
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 // The server's own text of the current record's column when Qt's value for
 // it is a time of day or a date it could not read; nothing otherwise (a
@@ -16,4 +16,4 @@ namespace gridkit::platform {
 std::optional<QString> PostgresServerText(const QSqlQuery& query, int column,
                                           const QVariant& value);
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

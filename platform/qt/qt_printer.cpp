@@ -26,7 +26,7 @@
 #include "gridkit/host/file/work_file.h"
 #include "gridkit/platform/qt/gui_session.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 namespace {
 
@@ -415,4 +415,4 @@ void QtPrinter::KillDoc() {
   if (state_->open) state_->Abandon();
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

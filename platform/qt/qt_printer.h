@@ -15,7 +15,7 @@
 #include "gridkit/host/printer/printer.h"
 #include "gridkit/platform_qt_export.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 // The built-in PDF printer's device name: a CUPS queue name cannot hold a
 // space, so no queue of the machine can take it.
@@ -68,4 +68,4 @@ class GRIDKIT_PLATFORM_QT_EXPORT QtPrinter : public host::Printer {
   std::unique_ptr<State> state_;
 };
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

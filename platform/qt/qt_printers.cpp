@@ -5,7 +5,7 @@
 #include "gridkit/host/error.h"
 #include "gridkit/platform/qt/gui_session.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 QtPrinters::QtPrinters() {
   RequireGuiSession();
@@ -36,4 +36,4 @@ host::Printer& QtPrinters::Current() {
   return *current_;
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

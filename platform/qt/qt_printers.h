@@ -11,7 +11,7 @@
 #include "gridkit/platform/qt/qt_printer.h"
 #include "gridkit/platform_qt_export.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 class GRIDKIT_PLATFORM_QT_EXPORT QtPrinters : public host::Printers {
  public:
@@ -36,4 +36,4 @@ class GRIDKIT_PLATFORM_QT_EXPORT QtPrinters : public host::Printers {
   host::Printer* current_ = nullptr;
 };
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

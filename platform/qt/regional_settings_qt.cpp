@@ -5,7 +5,7 @@
 
 #include "gridkit/host/error.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 namespace {
 
@@ -71,4 +71,4 @@ host::RegionalSettings RegionalSettingsForLocale(const std::string& name) {
   return settings;
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

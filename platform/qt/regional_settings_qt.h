@@ -6,7 +6,7 @@
 #include "gridkit/host/regional/regional_settings.h"
 #include "gridkit/platform_qt_export.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 // The settings of a locale by name ("en_GB", "en_US", "de_DE" ...); the
 // machine's own when the name is empty. Raises host::Error for a name that
@@ -14,4 +14,4 @@ namespace gridkit::platform {
 GRIDKIT_PLATFORM_QT_EXPORT host::RegionalSettings RegionalSettingsForLocale(
     const std::string& name);
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

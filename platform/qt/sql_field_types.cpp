@@ -6,7 +6,7 @@
 #include "gridkit/host/recordset/record_set.h"
 #include "gridkit/host/text/characters.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 namespace ado = host::ado;
 
@@ -91,4 +91,4 @@ SqlFieldType PostgresFieldType(int oid, int length) {
   }
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

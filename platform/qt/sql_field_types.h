@@ -41,7 +41,7 @@
 
 #include "gridkit/platform_qt_export.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 struct GRIDKIT_PLATFORM_QT_EXPORT SqlFieldType {
   int32_t type = 0;
@@ -54,4 +54,4 @@ GRIDKIT_PLATFORM_QT_EXPORT SqlFieldType SqliteFieldType(std::string_view declare
 // oid: the type's object identifier; length: the declared length, -1 for none.
 GRIDKIT_PLATFORM_QT_EXPORT SqlFieldType PostgresFieldType(int oid, int length);
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

@@ -41,7 +41,7 @@ const char* const kNoCurrentRecordText =
 
 struct FieldInfo {
   std::string name;
-  platform::SqlFieldType type;
+  qt::SqlFieldType type;
 };
 
 // The declared types of a SQLite statement's columns.
@@ -59,7 +59,7 @@ std::vector<std::string> SqliteDeclaredTypes(const QSqlQuery& query, int count) 
 }
 
 // Types by the values, for an expression or a driver that declares none.
-platform::SqlFieldType TypeOfValue(const QVariant& value) {
+qt::SqlFieldType TypeOfValue(const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -289,9 +289,9 @@ void SqlRecordSet::Read(const QSqlDatabase& db, const std::string& sql) {
     info.name = FromQString(record.fieldName(i));
     const QSqlField field = record.field(i);
     if (driver == "QSQLITE") {
-      info.type = platform::SqliteFieldType(declared[static_cast<size_t>(i)]);
+      info.type = qt::SqliteFieldType(declared[static_cast<size_t>(i)]);
     } else if (driver == "QPSQL") {
-      info.type = platform::PostgresFieldType(field.typeID(), field.length());
+      info.type = qt::PostgresFieldType(field.typeID(), field.length());
     }
   }
 
@@ -311,8 +311,7 @@ void SqlRecordSet::Read(const QSqlDatabase& db, const std::string& sql) {
       const int32_t type = infos[i].type.type;
       QVariant value = query.value(static_cast<int>(i));
       if (postgres) {
-        if (auto text = platform::PostgresServerText(query, static_cast<int>(i), value))
-          value = *text;
+        if (auto text = qt::PostgresServerText(query, static_cast<int>(i), value)) value = *text;
       }
       if (type == 0) {
         waiting.push_back(std::move(value));
@@ -345,9 +344,9 @@ void SqlRecordSet::Read(const QSqlDatabase& db, const std::string& sql) {
 std::unique_ptr<SqlRecordSet> SqlRecordSet::FromSqlite(const std::string& path,
                                                        const std::string& sql) {
   std::unique_ptr<SqlRecordSet> set(new SqlRecordSet());
-  platform::WithOwnConnection("QSQLITE", [&](QSqlDatabase& db) {
-    platform::OpenSqliteReadOnly(db, path);
-    platform::RequireOneSqliteStatement(db, sql);
+  qt::WithOwnConnection("QSQLITE", [&](QSqlDatabase& db) {
+    qt::OpenSqliteReadOnly(db, path);
+    qt::RequireOneSqliteStatement(db, sql);
     set->Read(db, sql);
   });
   return set;
@@ -409,13 +408,13 @@ void ApplyConnInfo(QSqlDatabase& db, const std::string& conninfo) {
 std::unique_ptr<SqlRecordSet> SqlRecordSet::FromPostgres(const std::string& conninfo,
                                                          const std::string& sql) {
   std::unique_ptr<SqlRecordSet> set(new SqlRecordSet());
-  platform::WithOwnConnection("QPSQL", [&](QSqlDatabase& db) {
+  qt::WithOwnConnection("QPSQL", [&](QSqlDatabase& db) {
     ApplyConnInfo(db, conninfo);
     if (!db.open()) {
       throw host::Error(host::err::kPathFileAccess,
                         "Cannot connect to PostgreSQL: " + db.lastError().text().toStdString());
     }
-    platform::ReadPostgresReadOnly(db, sql, [&] { set->Read(db, sql); });
+    qt::ReadPostgresReadOnly(db, sql, [&] { set->Read(db, sql); });
   });
   return set;
 }

@@ -11,7 +11,7 @@
 #include "own_connection.h"
 #include "sqlite_read_only.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 namespace {
 
@@ -62,4 +62,4 @@ QueryTable RunSqliteQuery(const std::string& databasePath, const std::string& sq
   return table;
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

@@ -9,7 +9,7 @@
 
 #include "gridkit/platform_qt_export.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 struct GRIDKIT_PLATFORM_QT_EXPORT QueryTable {
   std::vector<std::string> fieldNames;
@@ -22,4 +22,4 @@ GRIDKIT_PLATFORM_QT_EXPORT QueryTable RunSqliteQuery(const std::string& database
                                                      const std::string& sql,
                                                      size_t mostRows = SIZE_MAX);
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

@@ -10,7 +10,7 @@
 
 #include "gridkit/host/error.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 namespace {
 
@@ -84,4 +84,4 @@ void RequireOneSqliteStatement(QSqlDatabase& db, const std::string& sql) {
   }
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

@@ -5,7 +5,7 @@
 #include <QSqlDatabase>
 #include <string>
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 // Opens db (a QSQLITE connection) on the file, read-only, with every
 // statement that could write refused. Raises host::Error for a missing file
@@ -17,4 +17,4 @@ void OpenSqliteReadOnly(QSqlDatabase& db, const std::string& path);
 // the query to report its own error.
 void RequireOneSqliteStatement(QSqlDatabase& db, const std::string& sql);
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

@@ -6,7 +6,7 @@
 
 #include "gridkit/host/regional/date_serial.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 double SystemClock::Now() const {
   const QDateTime now = QDateTime::currentDateTime();
@@ -16,4 +16,4 @@ double SystemClock::Now() const {
          host::TimeSerial(time.hour(), time.minute(), time.second()) + time.msec() / 86'400'000.0;
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

@@ -4,11 +4,11 @@
 #include "gridkit/host/regional/clock.h"
 #include "gridkit/platform_qt_export.h"
 
-namespace gridkit::platform {
+namespace gridkit::qt {
 
 class GRIDKIT_PLATFORM_QT_EXPORT SystemClock : public host::Clock {
  public:
   double Now() const override;
 };
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::qt

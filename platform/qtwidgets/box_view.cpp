@@ -8,7 +8,7 @@
 #include "gridkit/platform/qtwidgets/qt_keys.h"
 #include "view_look.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 BoxView::BoxView(PersonInput& input, QObject* owner, engine::FormTextBox& box, bool placed,
                  QWidget* parent)
@@ -22,7 +22,7 @@ BoxView::BoxView(PersonInput& input, QObject* owner, engine::FormTextBox& box, b
 
 void BoxView::Follow() {
   const engine::FormTextBox& box = *box_;
-  const QString text = ToQString(box.Text());
+  const QString text = qt::ToQString(box.Text());
   if (QLineEdit::text() != text) setText(text);
   setEchoMode(box.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
 
@@ -81,8 +81,8 @@ void BoxView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void BoxView::inputMethodEvent(QInputMethodEvent* event) {
   // Text composed with an input method is typed, character by character.
-  if (owner_) input_->PersonTyped(FromQString(event->commitString()));
+  if (owner_) input_->PersonTyped(qt::FromQString(event->commitString()));
   event->accept();
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -12,7 +12,7 @@
 #include "gridkit/platform/qtwidgets/person_input.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT BoxView : public QLineEdit {
  public:
@@ -43,4 +43,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT BoxView : public QLineEdit {
   bool placed_;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

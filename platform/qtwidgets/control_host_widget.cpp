@@ -13,7 +13,7 @@
 #include "gridkit/platform/qtwidgets/qt_keys.h"
 #include "gridkit/platform/qtwidgets/shape_view.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 namespace {
 
@@ -168,4 +168,4 @@ void ControlHostWidget::TakeLayoutSize(const QSize& size) {
   form_->Sync();
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -16,7 +16,7 @@
 #include "gridkit/platform/qtwidgets/qt_form.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class BoxView;
 class LabelView;
@@ -77,4 +77,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ControlHostWidget : public QWidget {
   bool following_ = false;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

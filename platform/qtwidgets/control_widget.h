@@ -1,7 +1,7 @@
 #pragma once
 // A control on a real form:
 //
-//   auto* amount = new gridkit::qt::ControlWidget<gridkit::entry::Feskadel>(form);
+//   auto* amount = new gridkit::qtwidgets::ControlWidget<gridkit::entry::Feskadel>(form);
 //   layout->addWidget(amount);
 //   amount->control().events.Change = [] { ... };
 //
@@ -14,7 +14,7 @@
 #include "gridkit/platform/qtwidgets/control_host_widget.h"
 #include "gridkit/platform/qtwidgets/qt_form.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 template <class ControlType>
 class ControlWidget : public ControlHostWidget {
@@ -45,4 +45,4 @@ class ControlWidget : public ControlHostWidget {
   ControlType* typed_ = nullptr;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

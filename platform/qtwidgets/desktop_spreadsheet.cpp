@@ -10,12 +10,12 @@
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "gridkit/platform/xlsx/xlsx_save.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 DesktopSpreadsheet::DesktopSpreadsheet(std::string folder)
-    : folder_(folder.empty() ? FromQString(QDir::tempPath()) : std::move(folder)),
+    : folder_(folder.empty() ? qt::FromQString(QDir::tempPath()) : std::move(folder)),
       opener_([](const std::string& path) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(qt::ToQString(path)));
       }),
       factory_(Options(),
                [this](engine::InProcessApplication& application) { Show(application); }) {}
@@ -23,7 +23,7 @@ DesktopSpreadsheet::DesktopSpreadsheet(std::string folder)
 engine::InProcessOptions DesktopSpreadsheet::Options() {
   engine::InProcessOptions options;
   // Columns fit to their texts in the desktop's real fonts.
-  options.measure = platform::CellTextMeasure();
+  options.measure = qt::CellTextMeasure();
   return options;
 }
 
@@ -31,9 +31,9 @@ void DesktopSpreadsheet::Show(engine::InProcessApplication& application) {
   if (application.BookCount() == 0) throw host::Error::Standard(host::err::kObjectNotSet);
   const engine::InProcessWorkbook& book = application.Book(application.BookCount());
   const std::string path = host::NewFilePath(folder_, book.Name(), ".xlsx");
-  platform::SaveWorkbookAsXlsx(book, path);
+  xlsx::SaveWorkbookAsXlsx(book, path);
   opened_.push_back(path);
   if (opener_) opener_(path);
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

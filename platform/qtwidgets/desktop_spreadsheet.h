@@ -12,7 +12,7 @@
 #include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT DesktopSpreadsheet {
  public:
@@ -40,4 +40,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT DesktopSpreadsheet {
   engine::InProcessSpreadsheets factory_;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

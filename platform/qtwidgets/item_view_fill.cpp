@@ -10,7 +10,7 @@
 #include "gridkit/host/error.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 namespace {
 
@@ -60,7 +60,7 @@ std::unique_ptr<TableViewDataGrid> ShowInTableView(const engine::MemoryDataGrid&
   auto* model = new QStandardItemModel(static_cast<int>(records.size()), columns, &view);
   for (int c = 0; c < columns; ++c) {
     const engine::DataGridColumnInfo& info = infos[static_cast<size_t>(c)];
-    model->setHeaderData(c, Qt::Horizontal, ToQString(info.caption));
+    model->setHeaderData(c, Qt::Horizontal, qt::ToQString(info.caption));
     // General (3) leaves the column without an alignment of its own.
     if (info.alignment >= 0 && info.alignment <= 2) {
       model->setHeaderData(c, Qt::Horizontal, int(QtAlignmentOfHorizontal(info.alignment)),
@@ -70,7 +70,7 @@ std::unique_ptr<TableViewDataGrid> ShowInTableView(const engine::MemoryDataGrid&
   for (size_t r = 0; r < records.size(); ++r) {
     for (size_t c = 0; c < records[r].size() && c < static_cast<size_t>(columns); ++c) {
       model->setItem(static_cast<int>(r), static_cast<int>(c),
-                     new QStandardItem(ToQString(records[r][c])));
+                     new QStandardItem(qt::ToQString(records[r][c])));
     }
   }
   view.setModel(model);
@@ -101,7 +101,7 @@ std::unique_ptr<TreeWidgetListView> ShowInTreeWidget(host::ListView& list, QTree
   tree.setColumnCount(columns);
   for (int k = 1; k <= columns; ++k) {
     host::ListColumnHeader& header = headers.Item(k);
-    tree.headerItem()->setText(k - 1, ToQString(header.Text()));
+    tree.headerItem()->setText(k - 1, qt::ToQString(header.Text()));
     tree.headerItem()->setTextAlignment(k - 1, QtAlignmentOfHorizontal(header.Alignment()));
   }
   host::ListItems& items = list.ListItems();
@@ -109,10 +109,10 @@ std::unique_ptr<TreeWidgetListView> ShowInTreeWidget(host::ListView& list, QTree
     host::ListItem& item = items.Item(i);
     // The tree owns the row from the start, whatever a read below raises.
     auto* row = new QTreeWidgetItem(&tree);
-    row->setText(0, ToQString(item.Text()));
+    row->setText(0, qt::ToQString(item.Text()));
     Colour(*row, 0, item.Bold(), item.ForeColor());
     for (int k = 1; k < columns; ++k) {
-      row->setText(k, ToQString(item.SubItems(k)));
+      row->setText(k, qt::ToQString(item.SubItems(k)));
       try {
         host::ListSubItem& sub = item.ListSubItems(k);
         Colour(*row, k, sub.Bold(), sub.ForeColor());
@@ -130,4 +130,4 @@ std::unique_ptr<TreeWidgetListView> ShowInTreeWidget(host::ListView& list, QTree
   return std::make_unique<TreeWidgetListView>(&tree);
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

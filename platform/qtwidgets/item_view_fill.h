@@ -14,7 +14,7 @@
 #include "gridkit/platform/qtwidgets/tree_widget_list_view.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 // The view takes a model of its own (a child of the view).
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT std::unique_ptr<TableViewDataGrid> ShowInTableView(
@@ -23,4 +23,4 @@ GRIDKIT_PLATFORM_QTWIDGETS_EXPORT std::unique_ptr<TableViewDataGrid> ShowInTable
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT std::unique_ptr<TreeWidgetListView> ShowInTreeWidget(
     host::ListView& list, QTreeWidget& tree);
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

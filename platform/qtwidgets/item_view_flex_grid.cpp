@@ -13,7 +13,7 @@
 #include "gridkit/host/grid/grid_errors.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 namespace {
 
@@ -228,7 +228,7 @@ const QVariant& ItemViewFlexGrid::CurrentFont() const {
 }
 
 std::string ItemViewFlexGrid::Text() const {
-  return FromQString(CurrentData(Qt::DisplayRole).toString());
+  return qt::FromQString(CurrentData(Qt::DisplayRole).toString());
 }
 
 bool ItemViewFlexGrid::CellFontBold() const {
@@ -254,11 +254,11 @@ void ItemViewFlexGrid::setCellAlignment(int16_t code) {
 }
 
 std::string ItemViewFlexGrid::TextMatrix(int32_t row, int32_t col) const {
-  return FromQString(Data(row, col, Qt::DisplayRole).toString());
+  return qt::FromQString(Data(row, col, Qt::DisplayRole).toString());
 }
 
 void ItemViewFlexGrid::setTextMatrix(int32_t row, int32_t col, std::string text) {
-  SetData(row, col, ToQString(text), Qt::EditRole);
+  SetData(row, col, qt::ToQString(text), Qt::EditRole);
   // A column given an alignment keeps it in cells filled later.
   const auto aligned = colAlignments_.find(col);
   if (aligned != colAlignments_.end() && row >= FixedRows() && aligned->second != 9) {
@@ -382,4 +382,4 @@ void ItemViewFlexGrid::UserMoved(int modelRow, int col) {
   if (events.RowColChange) events.RowColChange();
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -21,7 +21,7 @@
 #include "gridkit/host/grid/flex_grid.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid {
  public:
@@ -127,4 +127,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid
   mutable bool currentFontRead_ = false;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -3,7 +3,7 @@
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "view_look.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 LabelView::LabelView(engine::FormLabel& label, QWidget* parent) : QLabel(parent), label_(&label) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -13,7 +13,7 @@ LabelView::LabelView(engine::FormLabel& label, QWidget* parent) : QLabel(parent)
 
 void LabelView::Follow() {
   const engine::FormLabel& label = *label_;
-  const QString caption = ToQString(label.Caption());
+  const QString caption = qt::ToQString(label.Caption());
   if (text() != caption) setText(caption);
   setAlignment(QtAlignmentOfHorizontal(label.Alignment()));
   ShowFont(*this, label.Font());
@@ -21,4 +21,4 @@ void LabelView::Follow() {
   ShowPlace(*this, label.Left(), label.Top(), label.Width(), label.Height());
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

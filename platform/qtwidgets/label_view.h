@@ -7,7 +7,7 @@
 #include "gridkit/engine/form/form_label.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT LabelView : public QLabel {
  public:
@@ -18,4 +18,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT LabelView : public QLabel {
   engine::FormLabel* label_;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

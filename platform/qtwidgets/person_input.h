@@ -9,7 +9,7 @@
 #include "gridkit/host/control/key_codes.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT PersonInput {
  public:
@@ -23,4 +23,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT PersonInput {
   ~PersonInput() = default;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -5,14 +5,14 @@
 
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 std::string QtClipboard::GetText() const {
-  return FromQString(QGuiApplication::clipboard()->text());
+  return qt::FromQString(QGuiApplication::clipboard()->text());
 }
 
 void QtClipboard::SetText(const std::string& text) {
-  QGuiApplication::clipboard()->setText(ToQString(text));
+  QGuiApplication::clipboard()->setText(qt::ToQString(text));
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -4,7 +4,7 @@
 #include "gridkit/host/control/clipboard.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtClipboard : public host::Clipboard {
  public:
@@ -12,4 +12,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtClipboard : public host::Clipboard {
   void SetText(const std::string& text) override;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -5,7 +5,7 @@
 
 #include "gridkit/host/colour/ole_color.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 int Utf16Offset(const QString& text, int32_t characters) {
   int offset = 0;
@@ -42,7 +42,7 @@ uint32_t TextColourOf(const QWidget& widget) {
 
 host::StdFont StdFontOf(const QFont& font) {
   host::StdFont std;
-  std.Name = FromQString(font.family());
+  std.Name = qt::FromQString(font.family());
   std.Size = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
   std.Bold = font.bold();
   std.Italic = font.italic();
@@ -52,7 +52,7 @@ host::StdFont StdFontOf(const QFont& font) {
 }
 
 QFont QFontOf(const host::StdFont& std) {
-  QFont font(ToQString(std.Name));
+  QFont font(qt::ToQString(std.Name));
   if (std.Size > 0) font.setPointSizeF(std.Size);
   font.setBold(std.Bold);
   font.setItalic(std.Italic);
@@ -123,4 +123,4 @@ Qt::Alignment QtAlignmentOfHorizontal(int16_t code) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

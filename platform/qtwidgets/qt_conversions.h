@@ -16,7 +16,7 @@
 #include "gridkit/platform/qt/qt_text.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 // Positions in a text: the kit counts characters (code points), Qt counts
 // UTF-16 units.
@@ -65,4 +65,4 @@ GRIDKIT_PLATFORM_QTWIDGETS_EXPORT Qt::Alignment QtAlignmentOfFlex(int16_t code);
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT int16_t HorizontalAlignmentOf(Qt::Alignment alignment);
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT Qt::Alignment QtAlignmentOfHorizontal(int16_t code);
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

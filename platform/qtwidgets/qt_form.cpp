@@ -11,7 +11,7 @@
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "gridkit/platform/qtwidgets/qt_message_box.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 QtForm::QtForm(QWidget* window) : QtForm(window, std::make_unique<QtMessageBox>(window), nullptr) {}
 
@@ -22,9 +22,9 @@ QtForm::QtForm(QWidget* window, std::unique_ptr<host::MessageBox> own, host::Mes
       window_(window),
       ownMessages_(std::move(own)),
       engine_(messages ? *messages : *ownMessages_,
-              FromQString(window && !window->windowTitle().isEmpty()
-                              ? window->windowTitle()
-                              : QApplication::applicationDisplayName())) {
+              qt::FromQString(window && !window->windowTitle().isEmpty()
+                                  ? window->windowTitle()
+                                  : QApplication::applicationDisplayName())) {
   if (window) engine_.setAmbientFont(StdFontOf(window->font()));
   engine_.setClipboard(clipboard_);
   engine_.tabNavigator = [this](bool backwards) { MoveAlongChain(backwards); };
@@ -199,4 +199,4 @@ void QtForm::PersonClickedSurface(ControlHostWidget& control, float x, float y) 
   Sync();
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

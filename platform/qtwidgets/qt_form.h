@@ -26,7 +26,7 @@
 #include "gridkit/platform/qtwidgets/qt_clipboard.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class BoxView;
 class ControlHostWidget;
@@ -90,4 +90,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtForm : public QObject, public PersonIn
   bool movingFocus_ = false;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 namespace {
 
@@ -147,4 +147,4 @@ void SendKeystroke(const host::Keystroke& keystroke, QWidget* fallback) {
   QCoreApplication::processEvents();
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -10,7 +10,7 @@
 #include "gridkit/host/control/key_codes.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 struct QtKey {
   int key = 0;
@@ -33,4 +33,4 @@ GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtKey QtKeyOf(const host::Keystroke& keystroke
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT void SendKeystroke(const host::Keystroke& keystroke,
                                                      QWidget* fallback = nullptr);
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

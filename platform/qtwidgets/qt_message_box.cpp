@@ -7,7 +7,7 @@
 
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 namespace {
 
@@ -55,8 +55,8 @@ host::MsgResult QtMessageBox::Show(const std::string& text, host::MsgButtons but
                                    host::MsgIcon icon, const std::string& title) {
   const std::vector<Choice> choices = ChoicesOf(buttons);
   QMessageBox box(QtIconOf(icon),
-                  title.empty() ? QApplication::applicationDisplayName() : ToQString(title),
-                  ToQString(text), QMessageBox::NoButton, parent_.data());
+                  title.empty() ? QApplication::applicationDisplayName() : qt::ToQString(title),
+                  qt::ToQString(text), QMessageBox::NoButton, parent_.data());
   for (const Choice& choice : choices)
     box.addButton(choice.first);
   box.setDefaultButton(choices.front().first);
@@ -70,4 +70,4 @@ host::MsgResult QtMessageBox::Show(const std::string& text, host::MsgButtons but
   return host::FirstButton(buttons);
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -7,7 +7,7 @@
 #include "gridkit/host/message/message_box.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtMessageBox : public host::MessageBox {
  public:
@@ -21,4 +21,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtMessageBox : public host::MessageBox {
   QPointer<QWidget> parent_;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -6,7 +6,7 @@
 
 #include "gridkit/host/error.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 namespace {
 
@@ -45,4 +45,4 @@ void QtScreen::setMousePointer(int16_t pointer) {
   }
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -6,7 +6,7 @@
 #include "gridkit/host/screen/screen.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtScreen : public host::Screen {
  public:
@@ -19,4 +19,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtScreen : public host::Screen {
   bool pushed_ = false;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -16,7 +16,7 @@
 #include "gridkit/platform/qtwidgets/table_widget_flex_grid.h"
 #include "view_look.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 // The dialog hands its close button and Escape (when a key reaches the
 // dialog itself) to the window, which decides whether it closes.
@@ -188,7 +188,7 @@ QWidget* QtWindow::ViewOf(std::string_view name) const {
 
 void QtWindow::Follow() {
   QDialog& dialog = *dialog_;
-  const QString title = ToQString(Caption());
+  const QString title = qt::ToQString(Caption());
   if (dialog.windowTitle() != title) dialog.setWindowTitle(title);
   const int dpiX = dialog.logicalDpiX();
   const int dpiY = dialog.logicalDpiY();
@@ -257,4 +257,4 @@ void QtWindow::PersonFocused(QWidget* view) {
   }
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -17,7 +17,7 @@
 #include "gridkit/platform/qtwidgets/person_input.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtWindow : public engine::DialogEngine, public PersonInput {
  public:
@@ -62,4 +62,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtWindow : public engine::DialogEngine, 
   QPointer<QWidget> madeGrid_;  // made by NewFlexGrid, placed by AfterLoad
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -9,7 +9,7 @@
 #include "gridkit/platform/qtwidgets/qt_keys.h"
 #include "gridkit/platform/qtwidgets/qt_window.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 namespace {
 
@@ -77,7 +77,7 @@ void PlayOnWidgets(QtWindow& window, const host::WindowAction& action) {
 }  // namespace
 
 QtWindowToolkit::QtWindowToolkit(host::MessageBox& messages)
-    : QtWindowToolkit(messages, platform::RegionalSettingsForLocale("")) {}
+    : QtWindowToolkit(messages, qt::RegionalSettingsForLocale("")) {}
 
 QtWindowToolkit::QtWindowToolkit(host::MessageBox& messages, host::RegionalSettings regional)
     : messages_(messages), regional_(std::move(regional)) {}
@@ -102,4 +102,4 @@ void QtWindowToolkit::Play(QtWindow& window) const {
   if (window.Showing() && window.Loaded()) window.Unload();
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

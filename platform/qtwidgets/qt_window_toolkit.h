@@ -13,7 +13,7 @@
 #include "gridkit/host/window/window_toolkit.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class QtWindow;
 
@@ -40,4 +40,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtWindowToolkit : public host::WindowToo
   bool keepSnapshots_ = false;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

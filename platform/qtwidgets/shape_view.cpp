@@ -5,7 +5,7 @@
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "view_look.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 ShapeView::ShapeView(engine::FormShape& shape, QWidget* parent) : QWidget(parent), shape_(&shape) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -26,4 +26,4 @@ void ShapeView::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(rect(), QColorOf(shape_->FillColor(), QPalette()));
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -9,7 +9,7 @@
 #include "gridkit/engine/form/form_shape.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ShapeView : public QWidget {
  public:
@@ -24,4 +24,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ShapeView : public QWidget {
   uint32_t shownFill_ = 0;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

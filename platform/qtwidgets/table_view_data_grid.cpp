@@ -7,7 +7,7 @@
 #include "gridkit/host/grid/grid_errors.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 TableViewDataGrid::TableViewDataGrid(QTableView* view) : view_(view) {
   if (!view || !view->model()) throw host::Error::Standard(host::err::kObjectNotSet);
@@ -36,7 +36,7 @@ host::DataGridColumn& TableViewDataGrid::Item(int32_t index) {
 }
 
 std::string TableViewDataGrid::Column::Caption() const {
-  return FromQString(grid_->Model().headerData(index_, Qt::Horizontal).toString());
+  return qt::FromQString(grid_->Model().headerData(index_, Qt::Horizontal).toString());
 }
 
 int32_t TableViewDataGrid::Column::Width() const {
@@ -93,7 +93,7 @@ void TableViewDataGrid::setRow(int16_t row) {
 
 std::string TableViewDataGrid::Text() const {
   if (top_ + row_ >= ApproxCount()) throw host::InvalidRowNumber();
-  return FromQString(Model().index(top_ + row_, col_).data(Qt::DisplayRole).toString());
+  return qt::FromQString(Model().index(top_ + row_, col_).data(Qt::DisplayRole).toString());
 }
 
 void TableViewDataGrid::Scroll(int32_t /*cols*/, int32_t rows) {
@@ -113,4 +113,4 @@ uint32_t TableViewDataGrid::ForeColor() const {
   return TextColourOf(*view_);
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -12,7 +12,7 @@
 #include "gridkit/host/grid/data_grid.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TableViewDataGrid : public host::DataGrid,
                                                             private host::DataGridColumns {
@@ -60,4 +60,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TableViewDataGrid : public host::DataGri
   mutable host::StdFont font_;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -5,12 +5,12 @@
 #include "gridkit/host/colour/ole_color.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 namespace {
 
 QTableWidgetItem* ItemOf(const engine::FlexCell& cell, const QFont& tableFont) {
-  auto* item = new QTableWidgetItem(ToQString(cell.text));
+  auto* item = new QTableWidgetItem(qt::ToQString(cell.text));
   if (cell.bold || cell.italic) {
     QFont font = tableFont;
     font.setBold(cell.bold);
@@ -78,4 +78,4 @@ std::unique_ptr<TableWidgetFlexGrid> ShowInTableWidget(const engine::MemoryFlexG
   return lent;
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

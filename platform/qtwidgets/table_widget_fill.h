@@ -12,9 +12,9 @@
 #include "gridkit/platform/qtwidgets/table_widget_flex_grid.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT std::unique_ptr<TableWidgetFlexGrid> ShowInTableWidget(
     const engine::MemoryFlexGrid& grid, QTableWidget& table);
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

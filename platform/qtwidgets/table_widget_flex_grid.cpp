@@ -1,6 +1,6 @@
 #include "gridkit/platform/qtwidgets/table_widget_flex_grid.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 TableWidgetFlexGrid::TableWidgetFlexGrid(QTableWidget* table)
     : ItemViewFlexGrid(table), table_(table) {}
@@ -22,4 +22,4 @@ QVariant TableWidgetFlexGrid::CellData(int32_t modelRow, int32_t col, int role) 
   return item ? item->data(role) : QVariant();
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -9,7 +9,7 @@
 #include "gridkit/platform/qtwidgets/item_view_flex_grid.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TableWidgetFlexGrid : public ItemViewFlexGrid {
  public:
@@ -25,4 +25,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TableWidgetFlexGrid : public ItemViewFle
   QTableWidget* table_;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -5,7 +5,7 @@
 #include "gridkit/host/grid/grid_errors.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 namespace {
 
@@ -95,7 +95,7 @@ host::ListColumnHeader& TreeWidgetListView::Headers::Item(int32_t index) {
 }
 
 std::string TreeWidgetListView::Header::Text() const {
-  return FromQString(view_->Tree().headerItem()->text(column_));
+  return qt::FromQString(view_->Tree().headerItem()->text(column_));
 }
 
 int32_t TreeWidgetListView::Header::Width() const {
@@ -129,11 +129,11 @@ int TreeWidgetListView::Item::CheckedColumn(int32_t k) const {
 }
 
 std::string TreeWidgetListView::Item::Text() const {
-  return FromQString(view_->TopItem(row_).text(0));
+  return qt::FromQString(view_->TopItem(row_).text(0));
 }
 
 std::string TreeWidgetListView::Item::SubItems(int32_t k) const {
-  return FromQString(view_->TopItem(row_).text(CheckedColumn(k)));
+  return qt::FromQString(view_->TopItem(row_).text(CheckedColumn(k)));
 }
 
 host::ListSubItem& TreeWidgetListView::Item::ListSubItems(int32_t k) {
@@ -174,4 +174,4 @@ uint32_t TreeWidgetListView::SubItem::ForeColor() const {
   return ForegroundOf(view_->TopItem(row_), column_);
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

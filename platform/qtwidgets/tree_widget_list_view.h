@@ -21,7 +21,7 @@
 #include "gridkit/host/grid/list_view.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TreeWidgetListView : public host::ListView {
  public:
@@ -124,4 +124,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TreeWidgetListView : public host::ListVi
   mutable host::StdFont font_;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

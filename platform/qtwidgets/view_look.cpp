@@ -2,7 +2,7 @@
 
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 void ShowPlace(QWidget& view, int32_t left, int32_t top, int32_t width, int32_t height) {
   const int dpiX = view.logicalDpiX();
@@ -25,4 +25,4 @@ void ShowColours(QWidget& view, QPalette::ColorRole back, uint32_t backColor,
   if (colours != view.palette()) view.setPalette(colours);
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

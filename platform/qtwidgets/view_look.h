@@ -10,7 +10,7 @@
 
 #include "gridkit/host/std_font.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 void ShowPlace(QWidget& view, int32_t left, int32_t top, int32_t width, int32_t height);
 void ShowFont(QWidget& view, const host::StdFont& font);
@@ -18,4 +18,4 @@ void ShowFont(QWidget& view, const host::StdFont& font);
 void ShowColours(QWidget& view, QPalette::ColorRole back, uint32_t backColor,
                  QPalette::ColorRole fore, uint32_t foreColor);
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -5,7 +5,7 @@
 #include "gridkit/host/error.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 double WidgetHostForm::TextWidth(std::string_view text) const {
   if (!form_) throw host::Error::Standard(host::err::kObjectNotSet);
@@ -15,4 +15,4 @@ double WidgetHostForm::TextWidth(std::string_view text) const {
   return pixels * 1440.0 / (form_->logicalDpiX() > 0 ? form_->logicalDpiX() : 96);
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

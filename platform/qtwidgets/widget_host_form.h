@@ -8,7 +8,7 @@
 #include "gridkit/host/printer/host_form.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT WidgetHostForm : public host::HostForm {
  public:
@@ -19,4 +19,4 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT WidgetHostForm : public host::HostForm {
   QPointer<QWidget> form_;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

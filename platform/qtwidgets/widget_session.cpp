@@ -4,7 +4,7 @@
 
 #include "gridkit/host/error.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 WidgetSession::WidgetSession()
     : session_(
@@ -15,4 +15,4 @@ WidgetSession::WidgetSession()
   }
 }
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

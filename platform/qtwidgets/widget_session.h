@@ -7,7 +7,7 @@
 #include "gridkit/platform/qt/gui_session.h"
 #include "gridkit/platform_qtwidgets_export.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT WidgetSession {
  public:
@@ -15,7 +15,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT WidgetSession {
   WidgetSession();
 
  private:
-  platform::GuiSession session_;
+  qt::GuiSession session_;
 };
 
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

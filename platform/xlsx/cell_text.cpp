@@ -3,7 +3,7 @@
 #include "gridkit/host/text/characters.h"
 #include "gridkit/host/text/utf8.h"
 
-namespace gridkit::platform {
+namespace gridkit::xlsx {
 
 namespace {
 
@@ -37,4 +37,4 @@ void XlsxCellText(std::string_view text, std::string& out) {
   }
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::xlsx

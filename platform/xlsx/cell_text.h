@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-namespace gridkit::platform {
+namespace gridkit::xlsx {
 
 // Writes the file form of text into out, replacing what out held (so that
 // one buffer serves every cell of a save).
 void XlsxCellText(std::string_view text, std::string& out);
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::xlsx

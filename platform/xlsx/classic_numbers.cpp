@@ -1,6 +1,6 @@
 #include "gridkit/platform/xlsx/classic_numbers.h"
 
-namespace gridkit::platform {
+namespace gridkit::xlsx {
 
 ClassicNumbers::ClassicNumbers() {
   // The thread's other categories (message texts, character classes) stay.
@@ -20,4 +20,4 @@ ClassicNumbers::~ClassicNumbers() {
   freelocale(classic_);
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::xlsx

@@ -7,7 +7,7 @@
 
 #include <locale.h>
 
-namespace gridkit::platform {
+namespace gridkit::xlsx {
 
 class ClassicNumbers {
  public:
@@ -21,4 +21,4 @@ class ClassicNumbers {
   locale_t previous_ = nullptr;
 };
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::xlsx

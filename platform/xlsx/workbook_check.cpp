@@ -9,7 +9,7 @@
 
 #include "gridkit/host/error.h"
 
-namespace gridkit::platform {
+namespace gridkit::xlsx {
 
 namespace {
 
@@ -149,4 +149,4 @@ void CheckCompleteWorkbook(const std::string& path, const std::string& target) {
   }
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::xlsx

@@ -8,10 +8,10 @@
 
 #include <string>
 
-namespace gridkit::platform {
+namespace gridkit::xlsx {
 
 // Raises host::Error (75) naming target when the workbook at path is not
 // complete.
 void CheckCompleteWorkbook(const std::string& path, const std::string& target);
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::xlsx

@@ -4,7 +4,7 @@
 #include "gridkit/host/spreadsheet/worksheet.h"
 #include "gridkit/host/text/utf8.h"
 
-namespace gridkit::platform {
+namespace gridkit::xlsx {
 
 namespace {
 
@@ -78,4 +78,4 @@ lxw_format* XlsxFormatCache::Make(const engine::CellStyle& style) {
   return format;
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::xlsx

@@ -9,7 +9,7 @@
 
 #include "gridkit/engine/spreadsheet/cell_style.h"
 
-namespace gridkit::platform {
+namespace gridkit::xlsx {
 
 class XlsxFormatCache {
  public:
@@ -29,4 +29,4 @@ class XlsxFormatCache {
   size_t made_ = 0;
 };
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::xlsx

@@ -16,7 +16,7 @@
 #include "gridkit/platform/xlsx/workbook_check.h"
 #include "gridkit/platform/xlsx/xlsx_format_cache.h"
 
-namespace gridkit::platform {
+namespace gridkit::xlsx {
 
 namespace {
 
@@ -153,4 +153,4 @@ engine::ShowHandler SaveOnShow(std::string path) {
   };
 }
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::xlsx

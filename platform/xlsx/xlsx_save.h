@@ -7,7 +7,7 @@
 #include "gridkit/engine/spreadsheet/in_process_workbook.h"
 #include "gridkit/platform_xlsx_export.h"
 
-namespace gridkit::platform {
+namespace gridkit::xlsx {
 
 // Writes the workbook to path and returns the number of cell formats the
 // file holds (one per distinct style used). The file appears under its name
@@ -19,4 +19,4 @@ GRIDKIT_PLATFORM_XLSX_EXPORT size_t SaveWorkbookAsXlsx(const engine::InProcessWo
 // the application is made visible.
 GRIDKIT_PLATFORM_XLSX_EXPORT engine::ShowHandler SaveOnShow(std::string path);
 
-}  // namespace gridkit::platform
+}  // namespace gridkit::xlsx

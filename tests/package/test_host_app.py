@@ -19,9 +19,9 @@ import openpyxl
 
 BUILD = SOURCE = FLAGS = None
 STAGE = WORK = None
-LIBRARIES = ["host", "engine", "host_testing", "pormanta", "nastrelle", "ostravin", "brisolet", "caldrino", "dunmoret",
-             "feskadel", "gorlunde", "numbers", "hevrastil", "lumbrecht", "mirvalo",
-             "platform_xlsx", "platform_qt", "platform_qtwidgets"]
+LIBRARIES = ["host", "engine", "host_testing", "pormanta", "nastrelle", "ostravin", "brisolet",
+             "caldrino", "dunmoret", "feskadel", "gorlunde", "numbers", "hevrastil", "lumbrecht",
+             "mirvalo", "kestrova", "platform_xlsx", "platform_qt", "platform_qtwidgets"]
 
 
 def run(args, **kwargs):
@@ -48,11 +48,12 @@ def library_dir():
     return os.path.dirname(found)
 
 
-def build_with_find_package(example, folder):
-    """Builds examples/EXAMPLE against the staged install in WORK/FOLDER."""
+def build_with_find_package(example, folder, source=None, extra=()):
+    """Builds examples/EXAMPLE (or the project at SOURCE) against the staged
+    install in WORK/FOLDER."""
     build = os.path.join(WORK, folder)
-    configure = ["cmake", "-S", os.path.join(SOURCE, "examples", example), "-B", build,
-                 "-G", "Ninja", f"-DCMAKE_PREFIX_PATH={STAGE}"]
+    configure = ["cmake", "-S", source or os.path.join(SOURCE, "examples", example), "-B", build,
+                 "-G", "Ninja", f"-DCMAKE_PREFIX_PATH={STAGE}", *extra]
     if FLAGS:
         configure += [f"-DCMAKE_CXX_FLAGS={FLAGS}", f"-DCMAKE_EXE_LINKER_FLAGS={FLAGS}"]
     run(configure)
@@ -69,7 +70,7 @@ class Installed(unittest.TestCase):
             with open(path) as f:
                 for line in f:
                     m = re.match(r'#include ["<](?!gridkit/)([a-z_]+/)', line)
-                    if m and m.group(1) in ("host/", "export/", "print/", "entry/", "platform/"):
+                    if m and m.group(1) in ("host/", "engine/", "export/", "print/", "entry/", "platform/"):
                         bare.append(f"{path}: {line.strip()}")
         self.assertEqual(bare, [])
         # Internal headers of a deliverable stay in the build.
@@ -96,13 +97,15 @@ class Installed(unittest.TestCase):
         libs = library_dir()
         for name in LIBRARIES:
             with self.subTest(library=name):
-                file = "gridkit_" + name \
-                    if name in ("host", "engine", "host_testing") or name.startswith("platform_") \
-                    else name
+                file = "gridkit_" + name
                 real = os.path.join(libs, f"lib{file}.so.0.2.0")
                 self.assertTrue(os.path.isfile(real), real)
                 dynamic = run(["readelf", "-d", real]).stdout
                 self.assertIn(f"Library soname: [lib{file}.so.0]", dynamic)
+        # Every library file carries the project's name.
+        bare = [f for f in os.listdir(libs) if f.startswith("lib") and ".so" in f
+                and not f.startswith("libgridkit_")]
+        self.assertEqual(bare, [])
         symbols = run(["nm", "-D", "--defined-only", "-C",
                        os.path.join(libs, "libgridkit_host.so")]).stdout
         self.assertIn("gridkit::host::ReadNumber", symbols)
@@ -117,7 +120,7 @@ class Installed(unittest.TestCase):
                 version = run(["pkg-config", "--modversion", module], env=env).stdout.strip()
                 self.assertEqual(version, "0.2.0")
         flags = run(["pkg-config", "--cflags", "--libs", "gridkit-pormanta"], env=env).stdout
-        self.assertIn("-lpormanta", flags)
+        self.assertIn("-lgridkit_pormanta", flags)
         self.assertIn("-lgridkit_host", flags)
 
 
@@ -158,6 +161,36 @@ class HostApp(unittest.TestCase):
              os.path.join(SOURCE, "examples/host-app/main.cpp"), "-o", program, *flags,
              f"-Wl,-rpath,{libs}"])
         self.run_app(program, "pkg-config")
+
+
+class Consumers(unittest.TestCase):
+    """Consumers of the package as a C++ developer writes them."""
+
+    def consumer(self, name):
+        return os.path.join(SOURCE, "tests", "package", "consumers", name)
+
+    def test_every_library_through_find_package(self):
+        build = build_with_find_package(None, "every-library", self.consumer("every-library"))
+        result = run([os.path.join(build, "every-library")], cwd=WORK,
+                     env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        self.assertEqual(result.stdout.splitlines(),
+                         ["host 12.5", "entry 12.50", "export 3", "print 3", "lookup",
+                          "platform 96"])
+
+    def test_a_pure_cpp_consumer_needs_no_qt(self):
+        # Qt hidden from find_package: naming only the components it uses,
+        # the consumer configures, builds and runs without it.
+        build = build_with_find_package(None, "pure-cpp", self.consumer("pure-cpp"),
+                                        ["-DCMAKE_DISABLE_FIND_PACKAGE_Qt6=TRUE"])
+        out = os.path.join(WORK, "pure.xlsx")
+        run([os.path.join(build, "pure-cpp"), out])
+        sheet = openpyxl.load_workbook(out).active
+        self.assertEqual(sheet["A1"].value, "Units")
+        # Without components, the same view fails on the missing Qt: the
+        # check above is not vacuous.
+        with self.assertRaises(AssertionError):
+            build_with_find_package(None, "every-library-no-qt", self.consumer("every-library"),
+                                    ["-DCMAKE_DISABLE_FIND_PACKAGE_Qt6=TRUE"])
 
 
 class QtFormApp(unittest.TestCase):

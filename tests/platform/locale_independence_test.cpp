@@ -98,7 +98,7 @@ TEST(LocaleIndependenceTest, TheSqliteAdapter) {
                  "INSERT INTO t VALUES (12.5, 1234, '3.75'), (0.1, -7, NULL)"});
   ExpectSameUnderGerman([&] {
     std::vector<std::string> texts;
-    for (const auto& row : platform::RunSqliteQuery(db.Path(), "SELECT * FROM t").rows)
+    for (const auto& row : qt::RunSqliteQuery(db.Path(), "SELECT * FROM t").rows)
       texts.insert(texts.end(), row.begin(), row.end());
     return texts;
   });

@@ -29,16 +29,16 @@ namespace gridkit {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::QtPrinter;
-using platform::QtPrinters;
+using qt::QtPrinter;
+using qt::QtPrinters;
 
 class GuiEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { session_ = std::make_unique<platform::GuiSession>(); }
+  void SetUp() override { session_ = std::make_unique<qt::GuiSession>(); }
   void TearDown() override { session_.reset(); }
 
  private:
-  std::unique_ptr<platform::GuiSession> session_;
+  std::unique_ptr<qt::GuiSession> session_;
 };
 
 [[maybe_unused]] ::testing::Environment* const kGui =
@@ -518,7 +518,7 @@ TEST(SystemClock, TellsTheLocalTimeAsADateSerial) {
     return host::DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
            host::TimeSerial(local.tm_hour, local.tm_min, local.tm_sec);
   }();
-  const double now = platform::SystemClock().Now();
+  const double now = qt::SystemClock().Now();
   EXPECT_GE(now, before);
   EXPECT_LT(now - before, 2.0 / 86400);
 }

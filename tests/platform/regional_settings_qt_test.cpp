@@ -23,7 +23,7 @@ TEST(RegionalSettingsQt, ReadsDateOrderSeparatorsAndNamesOfKnownLocales) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);
-    const host::RegionalSettings settings = platform::RegionalSettingsForLocale(c.locale);
+    const host::RegionalSettings settings = qt::RegionalSettingsForLocale(c.locale);
     EXPECT_EQ(settings.dateOrder, c.order);
     EXPECT_EQ(settings.dateSeparator, c.dateSeparator);
     EXPECT_EQ(settings.decimalSeparator, c.decimal);
@@ -33,16 +33,16 @@ TEST(RegionalSettingsQt, ReadsDateOrderSeparatorsAndNamesOfKnownLocales) {
 }
 
 TEST(RegionalSettingsQt, GermanAbbreviationsHaveNoClosingPoint) {
-  const host::RegionalSettings settings = platform::RegionalSettingsForLocale("de_DE");
+  const host::RegionalSettings settings = qt::RegionalSettingsForLocale("de_DE");
   EXPECT_EQ(settings.monthAbbreviations[0], "Jan");
 }
 
 TEST(RegionalSettingsQt, AnUnknownLocaleIsAnError) {
-  EXPECT_THROW(platform::RegionalSettingsForLocale("xx_nonsense"), host::Error);
+  EXPECT_THROW(qt::RegionalSettingsForLocale("xx_nonsense"), host::Error);
 }
 
 TEST(RegionalSettingsQt, TheMachineLocaleAlwaysReads) {
-  EXPECT_NO_THROW(platform::RegionalSettingsForLocale(""));
+  EXPECT_NO_THROW(qt::RegionalSettingsForLocale(""));
 }
 
 }  // namespace

@@ -154,8 +154,8 @@ TEST_F(SqlRecordSetTest, OnlyOneStatementRuns) {
 }
 
 TEST(SqlFieldTypesTest, PostgresTypesByTheirIdentifiers) {
-  using platform::PostgresFieldType;
-  using platform::SqlFieldType;
+  using qt::PostgresFieldType;
+  using qt::SqlFieldType;
   EXPECT_EQ(PostgresFieldType(1043, 12), (SqlFieldType{ado::adVarWChar, 12}));
   EXPECT_EQ(PostgresFieldType(1043, -1), (SqlFieldType{ado::adVarWChar, host::kLongFieldSize}));
   EXPECT_EQ(PostgresFieldType(23, 4), (SqlFieldType{ado::adInteger, 4}));

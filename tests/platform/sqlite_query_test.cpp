@@ -25,8 +25,8 @@ class SqliteQueryTest : public ::testing::Test {
 };
 
 TEST_F(SqliteQueryTest, GivesFieldNamesAndRowsAsText) {
-  const platform::QueryTable table =
-      platform::RunSqliteQuery(path_.string(), "SELECT * FROM sales ORDER BY region");
+  const qt::QueryTable table =
+      qt::RunSqliteQuery(path_.string(), "SELECT * FROM sales ORDER BY region");
   EXPECT_EQ(table.fieldNames, (std::vector<std::string>{"region", "qty", "price", "note"}));
   ASSERT_EQ(table.rows.size(), 2u);
   EXPECT_EQ(table.rows[0], (std::vector<std::string>{"North", "12", "12.5", ""}));
@@ -35,7 +35,7 @@ TEST_F(SqliteQueryTest, GivesFieldNamesAndRowsAsText) {
 
 TEST_F(SqliteQueryTest, ABadQueryRaisesWithTheDatabaseText) {
   try {
-    platform::RunSqliteQuery(path_.string(), "SELECT nope FROM sales");
+    qt::RunSqliteQuery(path_.string(), "SELECT nope FROM sales");
     FAIL() << "no error";
   } catch (const host::Error& error) {
     EXPECT_NE(error.Description().find("nope"), std::string::npos);
@@ -44,7 +44,7 @@ TEST_F(SqliteQueryTest, ABadQueryRaisesWithTheDatabaseText) {
 
 TEST_F(SqliteQueryTest, AMissingDatabaseIsNotCreated) {
   const fs::path missing = path_.string() + ".missing";
-  EXPECT_THROW(platform::RunSqliteQuery(missing.string(), "SELECT 1"), host::Error);
+  EXPECT_THROW(qt::RunSqliteQuery(missing.string(), "SELECT 1"), host::Error);
   EXPECT_FALSE(fs::exists(missing));
 }
 

@@ -64,7 +64,7 @@ TEST_F(XlsxSaveTest, WritesAZipWorkbookUnderTheTargetNameOnly) {
   Sheet().Range("A1").setFormulaR1C1("Region");
   Sheet().Range("B2").setFormulaR1C1("12.50");
   const fs::path target = dir_ / "out.xlsx";
-  platform::SaveWorkbookAsXlsx(*book_, target);
+  xlsx::SaveWorkbookAsXlsx(*book_, target);
 
   std::ifstream file(target, std::ios::binary);
   char magic[2] = {};
@@ -78,7 +78,7 @@ TEST_F(XlsxSaveTest, ALongSheetNameIsCutAtThirtyOneCharactersNotBytes) {
   const std::string thirty(30, 'a');
   book_->AddSheet(thirty + "\xC3\xA9" + "bcd");
   const fs::path target = dir_ / "names.xlsx";
-  platform::SaveWorkbookAsXlsx(*book_, target);
+  xlsx::SaveWorkbookAsXlsx(*book_, target);
   EXPECT_NE(PartOf(target, "xl/workbook.xml").find("name=\"" + thirty + "\xC3\xA9\""),
             std::string::npos);
 }
@@ -100,7 +100,7 @@ TEST_F(XlsxSaveTest, TextsThatLookLikeEscapesOrHoldANulAreWrittenEscaped) {
         .setFormulaR1C1(cases[i].text);
   }
   const fs::path target = dir_ / "escapes.xlsx";
-  platform::SaveWorkbookAsXlsx(*book_, target);
+  xlsx::SaveWorkbookAsXlsx(*book_, target);
   const std::string sheet = PartOf(target, "xl/worksheets/sheet1.xml");
   for (const Case& c : cases) {
     EXPECT_NE(sheet.find("<t>" + c.inFile + "</t>"), std::string::npos) << c.inFile;
@@ -116,14 +116,14 @@ TEST_F(XlsxSaveTest, AMillionCellsInFiveStylesWriteFiveFormats) {
       cell.setValue(static_cast<double>(r * c));
     }
   }
-  EXPECT_EQ(platform::SaveWorkbookAsXlsx(*book_, dir_ / "big.xlsx"), 5u);
+  EXPECT_EQ(xlsx::SaveWorkbookAsXlsx(*book_, dir_ / "big.xlsx"), 5u);
 }
 
 TEST_F(XlsxSaveTest, AFolderThatCannotBeWrittenRaisesAndLeavesNoFile) {
   Sheet().Range("A1").setFormulaR1C1("x");
   const fs::path missing = dir_ / "no-such-folder" / "out.xlsx";
   try {
-    platform::SaveWorkbookAsXlsx(*book_, missing);
+    xlsx::SaveWorkbookAsXlsx(*book_, missing);
     FAIL() << "the save did not fail";
   } catch (const host::Error& error) {
     EXPECT_EQ(error.Number(), host::err::kPathFileAccess);
@@ -136,7 +136,7 @@ TEST_F(XlsxSaveTest, AFolderAsTargetRaisesAndKeepsTheFolder) {
   Sheet().Range("A1").setFormulaR1C1("x");
   const fs::path target = dir_ / "taken";
   fs::create_directory(target);
-  EXPECT_THROW(platform::SaveWorkbookAsXlsx(*book_, target), host::Error);
+  EXPECT_THROW(xlsx::SaveWorkbookAsXlsx(*book_, target), host::Error);
   EXPECT_TRUE(fs::is_directory(target));
   EXPECT_EQ(FilesInDir(), std::vector<std::string>{"taken"});
 }
@@ -156,7 +156,7 @@ TEST_F(XlsxSaveTest, AWriteThatFailsPartWayRaisesAndKeepsTheOldFile) {
   int32_t number = 0;
   std::string description;
   try {
-    platform::SaveWorkbookAsXlsx(*book_, target);
+    xlsx::SaveWorkbookAsXlsx(*book_, target);
   } catch (const host::Error& error) {
     number = error.Number();
     description = error.Description();
@@ -173,7 +173,7 @@ TEST_F(XlsxSaveTest, ATargetThatIsNoRegularFileIsRefusedAndKept) {
   Sheet().Range("A1").setFormulaR1C1("x");
   const fs::path fifo = dir_ / "pipe.xlsx";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_EQ(test_support::ErrorOf([&] { platform::SaveWorkbookAsXlsx(*book_, fifo); }),
+  EXPECT_EQ(test_support::ErrorOf([&] { xlsx::SaveWorkbookAsXlsx(*book_, fifo); }),
             host::err::kPathFileAccess);
   EXPECT_TRUE(fs::is_fifo(fifo));
   EXPECT_EQ(FilesInDir(), std::vector<std::string>{"pipe.xlsx"});
@@ -187,7 +187,7 @@ TEST_F(XlsxSaveTest, FilesNamedLikeAnEarlierWorkFileAreLeftAlone) {
   std::ofstream(mine) << "mine";
   std::ofstream(elsewhere) << "untouched";
   fs::create_symlink(elsewhere, target.string() + ".partial-" + std::to_string(getpid()));
-  platform::SaveWorkbookAsXlsx(*book_, target);
+  xlsx::SaveWorkbookAsXlsx(*book_, target);
   std::ifstream a(mine), b(elsewhere);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), "mine");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(b), {}), "untouched");
@@ -195,7 +195,7 @@ TEST_F(XlsxSaveTest, FilesNamedLikeAnEarlierWorkFileAreLeftAlone) {
 
 TEST_F(XlsxSaveTest, ShowingTheApplicationSavesItsNewestWorkbook) {
   const fs::path target = dir_ / "shown.xlsx";
-  engine::InProcessSpreadsheets factory({}, platform::SaveOnShow(target));
+  engine::InProcessSpreadsheets factory({}, xlsx::SaveOnShow(target));
   auto app = factory.Start();
   app->Workbooks().Add().Sheets().Item(1).Range("A1").setFormulaR1C1("x");
   EXPECT_FALSE(fs::exists(target));

@@ -24,7 +24,7 @@
 #include "gridkit/platform/qtwidgets/qt_screen.h"
 #include "gridkit/platform/qtwidgets/widget_host_form.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 namespace {
 
 // Presses the button of the box that opens next, by its text.
@@ -128,4 +128,4 @@ TEST(WidgetHostFormTest, TextWidthsInTheFormsFontInTwips) {
 }
 
 }  // namespace
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

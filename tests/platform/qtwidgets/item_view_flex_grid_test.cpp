@@ -15,7 +15,7 @@
 #include "gridkit/platform/qtwidgets/table_widget_flex_grid.h"
 #include "support/error_of.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 namespace {
 
 using test_support::ErrorOf;
@@ -219,4 +219,4 @@ TEST(ItemViewFlexGridTest, AViewWithoutAModelIsRefused) {
 }
 
 }  // namespace
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -8,7 +8,7 @@
 
 #include "gridkit/host/colour/ole_color.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 namespace {
 
 TEST(QtConversionsTest, TwipsAndPixelsAtTheLogicalResolution) {
@@ -72,7 +72,7 @@ TEST(QtConversionsTest, TextsRoundTripWhateverTheirCharacters) {
                                "5",
                                "\xF0\x9F\x98\x80 after", std::string("nul\0inside", 11)};
   for (const std::string& text : texts) {
-    EXPECT_EQ(FromQString(ToQString(text)), text);
+    EXPECT_EQ(qt::FromQString(qt::ToQString(text)), text);
   }
 }
 
@@ -82,4 +82,4 @@ TEST(QtConversionsTest, FontsKeepNameSizeAndStyle) {
 }
 
 }  // namespace
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -25,7 +25,7 @@
 #include "gridkit/platform/qtwidgets/control_widget.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 namespace {
 
 // Two boxes and a caption; the first box refuses to be left holding "bad".
@@ -292,4 +292,4 @@ TEST_F(QtFormTest, EveryWidgetOfAWindowSharesItsForm) {
 }
 
 }  // namespace
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

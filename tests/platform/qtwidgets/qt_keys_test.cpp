@@ -7,7 +7,7 @@
 
 #include "gridkit/host/control/send_keys.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 namespace {
 
 TEST(QtKeysTest, EveryScriptedKeyGoesThroughAQtEventUnchanged) {
@@ -49,4 +49,4 @@ TEST(QtKeysTest, KeyboardEventsAsQtSendsThem) {
 }
 
 }  // namespace
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -13,7 +13,7 @@
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "gridkit/platform/qtwidgets/qt_window_toolkit.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 namespace {
 
 std::unique_ptr<host::MemoryRecordSet> Customers() {
@@ -82,4 +82,4 @@ TEST_F(QtWindowTest, InformationLinesGrowTheRealDialog) {
 }
 
 }  // namespace
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -13,7 +13,7 @@
 
 #include "support/error_of.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 namespace {
 
 using test_support::ErrorOf;
@@ -102,4 +102,4 @@ TEST(TableViewDataGridQueryTest, AQueryModelIsFetchedWholeToBeCounted) {
 }
 
 }  // namespace
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -11,7 +11,7 @@
 #include "gridkit/host/colour/ole_color.h"
 #include "support/error_of.h"
 
-namespace gridkit::qt {
+namespace gridkit::qtwidgets {
 namespace {
 
 using test_support::ErrorOf;
@@ -92,4 +92,4 @@ TEST_F(TreeWidgetListViewTest, AWalkLeavesTheLastItemSelectedAndInView) {
 }
 
 }  // namespace
-}  // namespace gridkit::qt
+}  // namespace gridkit::qtwidgets

@@ -11,11 +11,11 @@ namespace {
 
 class WidgetEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { session_ = std::make_unique<gridkit::qt::WidgetSession>(); }
+  void SetUp() override { session_ = std::make_unique<gridkit::qtwidgets::WidgetSession>(); }
   void TearDown() override { session_.reset(); }
 
  private:
-  std::unique_ptr<gridkit::qt::WidgetSession> session_;
+  std::unique_ptr<gridkit::qtwidgets::WidgetSession> session_;
 };
 
 [[maybe_unused]] const auto* const kEnvironment =

@@ -77,5 +77,29 @@ TEST_F(PrintLibrariesTest, EachLibraryRunsItsOwnClass) {
   EXPECT_EQ(dunmoretSize, 8);
 }
 
+// Options a caller keeps are raised to 8 points in place; a temporary or a
+// const value is taken too, and the job raises its own copy.
+TEST_F(PrintLibrariesTest, TheFlexGridReportTakesOptionsByValueOrToWriteBack) {
+  ReportOptions kept;
+  kept.LngFontSize = 4;
+  const auto [keptCalls, keptSize] = PrintWith<caldrino::Caldrino>(
+      [&kept](auto& job) { return job.PrintFromFlexGrid("Office", kept); });
+  EXPECT_EQ(kept.LngFontSize, 8);
+  EXPECT_EQ(keptSize, 8);
+
+  const ReportOptions small = [] {
+    ReportOptions options;
+    options.LngFontSize = 4;
+    return options;
+  }();
+  const auto [constCalls, constSize] = PrintWith<caldrino::Caldrino>(
+      [&small](auto& job) { return job.PrintFromFlexGrid("Office", small); });
+  EXPECT_EQ(small.LngFontSize, 4);
+  EXPECT_EQ(constSize, 8);
+  const auto [temporaryCalls, temporarySize] = PrintWith<brisolet::Caldrino>(
+      [](auto& job) { return job.PrintFromFlexGrid("Office", ReportOptions{}); });
+  EXPECT_EQ(temporarySize, 8);
+}
+
 }  // namespace
 }  // namespace gridkit::print
