@@ -36,7 +36,7 @@ struct ReportPrint {
 // Each runs its report in a GUI session of its own; the landscape questions
 // go to messages. Returns the job's result: empty when it printed to the end.
 // The built-in PDF printer ("gridkit PDF", or "PDF" while no queue is named
-// so) needs pdfPath, and any other printer refuses it: a apps::UsageError.
+// so) needs pdfPath, and any other printer refuses it: an apps::UsageError.
 std::string PrintGridReport(host::FlexGrid& grid, ReportPrint& request, host::MessageBox& messages);
 std::string PrintListReport(host::ListView& list, ReportPrint& request, host::MessageBox& messages);
 std::string PrintDataReport(host::DataGrid& grid, ReportPrint& request, host::MessageBox& messages);

@@ -38,23 +38,23 @@ void Defaults(Row& row, host::AmbientFontDefault, std::optional<host::PropertyVa
 // The table row of a listed property of Control, in a member function of it:
 // a set gives the value to the holder and marks the property changed;
 // loading gives it to the holder alone.
-#define GRIDKIT_PASS_THROUGH_ROW(Control, Name, Type, Holder, ...)                 \
-  [] {                                                                             \
-    using Kind = ::gridkit::host::PropertyType<Type>;                              \
-    ::gridkit::host::PropertyRow<Control> row{                                     \
-        .id = Control::Property::Name,                                             \
-        .kind = Kind::kKind,                                                       \
-        .get = [](const Control& c) { return Kind::To(c.Holder().Name()); },       \
-        .set =                                                                     \
-            [](Control& c, const ::gridkit::host::PropertyValue& v) {              \
-              c.Holder().set##Name(Kind::From(v));                                 \
-              Control::Properties().MarkChanged(c.site_, Control::Property::Name); \
-            },                                                                     \
-        .load =                                                                    \
-            [](Control& c, const ::gridkit::host::PropertyValue& v) {              \
-              c.Holder().set##Name(Kind::From(v));                                 \
-            },                                                                     \
-    };                                                                             \
-    ::gridkit::entry::pass_through::Defaults(row, __VA_ARGS__);                    \
-    return row;                                                                    \
+#define GRIDKIT_PASS_THROUGH_ROW(Control, Name, Type, Holder, ...)                         \
+  [] {                                                                                     \
+    using Kind = ::gridkit::host::PropertyType<Type>;                                      \
+    static constexpr auto give = [](Control& c, const ::gridkit::host::PropertyValue& v) { \
+      c.Holder().set##Name(Kind::From(v));                                                 \
+    };                                                                                     \
+    ::gridkit::host::PropertyRow<Control> row{                                             \
+        .id = Control::Property::Name,                                                     \
+        .kind = Kind::kKind,                                                               \
+        .get = [](const Control& c) { return Kind::To(c.Holder().Name()); },               \
+        .set =                                                                             \
+            [](Control& c, const ::gridkit::host::PropertyValue& v) {                      \
+              give(c, v);                                                                  \
+              Control::Properties().MarkChanged(c.site_, Control::Property::Name);         \
+            },                                                                             \
+        .load = give,                                                                      \
+    };                                                                                     \
+    ::gridkit::entry::pass_through::Defaults(row, __VA_ARGS__);                            \
+    return row;                                                                            \
   }(),

@@ -281,20 +281,16 @@ class PropertyTable {
 
 }  // namespace gridkit::host
 
-// The first fields of the row of a property reached through the control's
-// accessor pair Name() and setName().
-#define GRIDKIT_ACCESSOR_ROW(Control, Name)                                       \
-  .id = Control::Property::Name,                                                  \
-  .kind = ::gridkit::host::PropertyType<                                          \
-      typename ::gridkit::host::MemberOf<decltype(&Control::Name)>::Type>::kKind, \
-  .get = ::gridkit::host::GetVia<&Control::Name>,                                 \
-  .set = ::gridkit::host::SetVia<&Control::set##Name>
-// The same for a read-only property.
+// The first fields of the row of a read-only property reached through the
+// control's getter Name().
 #define GRIDKIT_GETTER_ROW(Control, Name)                                         \
   .id = Control::Property::Name,                                                  \
   .kind = ::gridkit::host::PropertyType<                                          \
       typename ::gridkit::host::MemberOf<decltype(&Control::Name)>::Type>::kKind, \
   .get = ::gridkit::host::GetVia<&Control::Name>
+// The same for a property with the setter setName() too.
+#define GRIDKIT_ACCESSOR_ROW(Control, Name) \
+  GRIDKIT_GETTER_ROW(Control, Name), .set = ::gridkit::host::SetVia<&Control::set##Name>
 
 // A control's property ids and names from its list, inside its class.
 #define GRIDKIT_PROPERTY_ID(Name, ...) Name,

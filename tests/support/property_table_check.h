@@ -16,6 +16,7 @@
 #include "gridkit/engine/form/form_engine.h"
 #include "gridkit/host/control/property_table.h"
 #include "gridkit/host/testing/scripted_message_box.h"
+#include "gridkit/host/text/characters.h"
 #include "support/error_of.h"
 
 namespace gridkit::test_support {
@@ -54,8 +55,7 @@ inline host::PropertyValue OtherValue(host::PropertyKind kind, const host::Prope
 
 inline std::string Upper(std::string_view text) {
   std::string upper(text);
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(upper.begin(), upper.end(), upper.begin(), host::AsciiUpper);
   return upper;
 }
 
