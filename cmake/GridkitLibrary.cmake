@@ -14,12 +14,17 @@ foreach(folder host engine export print entry progress lookup platform apps)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${GRIDKIT_BUILD_INCLUDE_DIR}/gridkit/${folder}
        SYMBOLIC)
 endforeach()
+# The widgets are what a Qt developer includes first: "gridkit/widgets/...".
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/platform/widgets ${GRIDKIT_BUILD_INCLUDE_DIR}/gridkit/widgets
+     SYMBOLIC)
 
 set(GRIDKIT_PKGCONFIG_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/gridkit.pc.in)
 
 # gridkit_library(NAME
 #   SOURCES ...                  the library's .cpp files
 #   PUBLIC_HEADERS ...           headers installed for consumers (source-relative)
+#   INCLUDE_FOLDER PATH          where its headers install under gridkit/
+#                                (default: their source folder)
 #   EXPORT_BASE NAME             export header gridkit/<name>_export.h, macro
 #                                GRIDKIT_<NAME>_EXPORT; made once per base
 #   DESCRIPTION TEXT             for the pkg-config file
@@ -43,7 +48,7 @@ function(gridkit_pkgconfig_name name out)
 endfunction()
 
 function(gridkit_library name)
-  cmake_parse_arguments(ARG "" "EXPORT_BASE;DESCRIPTION"
+  cmake_parse_arguments(ARG "" "EXPORT_BASE;DESCRIPTION;INCLUDE_FOLDER"
                         "SOURCES;PUBLIC_HEADERS;PUBLIC_LINK;PRIVATE_LINK;DEFINITIONS;PC_REQUIRES" ${ARGN})
   gridkit_short_name(${name} short)
 
@@ -108,6 +113,9 @@ function(gridkit_library name)
   foreach(header IN LISTS ARG_PUBLIC_HEADERS)
     file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${header})
     get_filename_component(folder ${relative} DIRECTORY)
+    if(ARG_INCLUDE_FOLDER)
+      set(folder ${ARG_INCLUDE_FOLDER})
+    endif()
     install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/gridkit/${folder})
   endforeach()
 

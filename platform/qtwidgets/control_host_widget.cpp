@@ -95,6 +95,7 @@ void ControlHostWidget::Follow() {
     view->raise();
   }
   following_ = false;
+  Followed();
 }
 
 BoxView* ControlHostWidget::ViewOf(const engine::FormTextBox& box) const {

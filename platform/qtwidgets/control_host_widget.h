@@ -54,6 +54,9 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ControlHostWidget : public QWidget {
   ControlHostWidget(QWidget* parent, std::string name);
   // Once the control is placed: its views are made.
   void Placed();
+  // After each Follow, once the widgets show the models: a Qt face tells
+  // of what changed here.
+  virtual void Followed() {}
 
   bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

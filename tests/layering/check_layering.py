@@ -2,7 +2,7 @@
 """Which folders each source folder may include, and a check that no source
 file includes any other. Components see the seams and their own folder; the
 seams see nothing above them; the engines see the seams; the platform
-adapters see the seams and the engines; the hosts see everything."""
+adapters see the seams and the engines (the widgets also the controls); the hosts see everything."""
 
 import os
 import re
@@ -24,6 +24,9 @@ RULES = [
     ("entry/", SEAMS + ["entry/"]),
     ("progress/", SEAMS + ["progress/"]),
     ("lookup/", SEAMS + ["lookup/"]),
+    # The controls' Qt face stands on the controls themselves.
+    ("platform/widgets/", SEAMS + ["engine/", "platform/", "widgets/", "entry/", "progress/",
+                                   "lookup/"]),
     ("platform/", SEAMS + ["engine/", "platform/"]),
 ]
 # A seam's include never reaches its stand-ins.

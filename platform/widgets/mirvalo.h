@@ -1,0 +1,35 @@
+#pragma once
+// Mirvalo as a Qt widget: the progress bar. It raises no events of its own.
+
+#include "gridkit/progress/mirvalo.h"
+#include "gridkit/widgets/property_widget.h"
+
+namespace gridkit::widgets {
+
+class GRIDKIT_WIDGETS_EXPORT Mirvalo : public PropertyWidget<progress::Mirvalo> {
+  Q_OBJECT
+  // In loading order: Max before Value, which may not exceed it.
+  GRIDKIT_WIDGET_PROPERTY(int, Max, setMax)
+  GRIDKIT_WIDGET_PROPERTY(int, Value, setValue, NOTIFY valueChanged)
+  GRIDKIT_WIDGET_COLOR_PROPERTY(BackColor)
+  GRIDKIT_WIDGET_COLOR_PROPERTY(ForeColor)
+  GRIDKIT_WIDGET_PROPERTY(short, BorderStyle, setBorderStyle)
+  GRIDKIT_WIDGET_PROPERTY(short, Appearance, setAppearance)
+  GRIDKIT_WIDGET_PROPERTY(QFont, Font, setFont)
+
+ public:
+  explicit Mirvalo(QWidget* parent = nullptr);
+  Mirvalo(QWidget* parent, const Placement& placement,
+          const std::function<void(Hosted&)>& beforeLifeCycle = {});
+
+ signals:
+  void valueChanged(int value);
+
+ protected:
+  void noticeChanges() override;
+
+ private:
+  int lastValue_ = 0;
+};
+
+}  // namespace gridkit::widgets

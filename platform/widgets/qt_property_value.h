@@ -1,0 +1,105 @@
+#pragma once
+// A control's property values as Qt shows them, and back.
+//
+// QtProperty<Q> is the conversion of one Qt property type: Single and Double
+// as double, 16-bit integers as short, colours as QColor (a system colour
+// as the widget's palette shows it) or as the raw OLE_COLOR (uint), fonts as
+// QFont, pictures as QPixmap, a Variant as QVariant.
+//
+// QVariantOf and PropertyValueOf carry a value without loss, for property
+// bags as QVariantMaps: each kind keeps a QVariant type of its own (short,
+// int, float, double, QString, uint for a colour, QFont, QByteArray for a
+// picture's file bytes, QDateTime for a date, an invalid QVariant for Empty,
+// nullptr for Nothing).
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <QWidget>
+
+#include "gridkit/host/control/property_bag.h"
+#include "gridkit/host/control/property_value.h"
+#include "gridkit/platform/qt/qt_text.h"
+#include "gridkit/platform/qtwidgets/qt_conversions.h"
+#include "gridkit/widgets_export.h"
+
+namespace gridkit::widgets {
+
+GRIDKIT_WIDGETS_EXPORT QVariant QVariantOf(const host::PropertyValue& value);
+// Raises "Type mismatch" (13) for a QVariant type no property takes.
+GRIDKIT_WIDGETS_EXPORT host::PropertyValue PropertyValueOf(const QVariant& value);
+GRIDKIT_WIDGETS_EXPORT QVariantMap QVariantMapOf(const host::PropertyBag& bag);
+GRIDKIT_WIDGETS_EXPORT host::PropertyBag PropertyBagOf(const QVariantMap& map);
+
+// A picture's file bytes as a pixmap (null for none), and a pixmap as PNG
+// bytes (none for a null pixmap).
+GRIDKIT_WIDGETS_EXPORT QPixmap QPixmapOf(const host::StdPicture& picture);
+GRIDKIT_WIDGETS_EXPORT host::StdPicture StdPictureOf(const QPixmap& pixmap);
+
+template <class Q>
+struct QtProperty;
+template <>
+struct QtProperty<bool> {
+  static bool From(const host::PropertyValue& v, const QWidget&) { return host::ToBool(v); }
+  static host::PropertyValue To(bool v) { return v; }
+};
+template <>
+struct QtProperty<short> {
+  static short From(const host::PropertyValue& v, const QWidget&) { return host::ToInt16(v); }
+  static host::PropertyValue To(short v) { return int16_t{v}; }
+};
+template <>
+struct QtProperty<int> {
+  static int From(const host::PropertyValue& v, const QWidget&) { return host::ToInt32(v); }
+  static host::PropertyValue To(int v) { return int32_t{v}; }
+};
+template <>
+struct QtProperty<double> {
+  static double From(const host::PropertyValue& v, const QWidget&) { return host::ToDouble(v); }
+  static host::PropertyValue To(double v) { return v; }
+};
+template <>
+struct QtProperty<QString> {
+  static QString From(const host::PropertyValue& v, const QWidget&) {
+    return qt::ToQString(host::ToText(v));
+  }
+  static host::PropertyValue To(const QString& v) { return qt::FromQString(v); }
+};
+template <>
+struct QtProperty<QColor> {
+  static QColor From(const host::PropertyValue& v, const QWidget& widget) {
+    return qtwidgets::QColorOf(host::ToColor(v), widget.palette());
+  }
+  static host::PropertyValue To(const QColor& v) {
+    return host::OleColor{qtwidgets::OleColorOf(v)};
+  }
+};
+template <>
+struct QtProperty<uint> {
+  static uint From(const host::PropertyValue& v, const QWidget&) { return host::ToColor(v); }
+  static host::PropertyValue To(uint v) { return host::OleColor{v}; }
+};
+template <>
+struct QtProperty<QFont> {
+  static QFont From(const host::PropertyValue& v, const QWidget&) {
+    return qtwidgets::QFontOf(host::ToFont(v));
+  }
+  static host::PropertyValue To(const QFont& v) { return qtwidgets::StdFontOf(v); }
+};
+template <>
+struct QtProperty<QPixmap> {
+  static QPixmap From(const host::PropertyValue& v, const QWidget&) {
+    return QPixmapOf(host::ToPicture(v));
+  }
+  static host::PropertyValue To(const QPixmap& v) { return StdPictureOf(v); }
+};
+template <>
+struct QtProperty<QVariant> {
+  static QVariant From(const host::PropertyValue& v, const QWidget&) { return QVariantOf(v); }
+  static host::PropertyValue To(const QVariant& v) { return PropertyValueOf(v); }
+};
+
+}  // namespace gridkit::widgets
