@@ -85,7 +85,12 @@ QIcon ControlPlugin::icon() const {
 }
 
 QWidget* ControlPlugin::createWidget(QWidget* parent) {
-  return entry_.create(parent, initialized_);
+  // A control on a form being edited is designed; one that Designer's
+  // preview or QUiLoader makes runs.
+  bool onEditedForm = false;
+  for (QWidget* w = parent; initialized_ && w && !onEditedForm; w = w->parentWidget())
+    onEditedForm = w->inherits("QDesignerFormWindowInterface");
+  return entry_.create(parent, onEditedForm);
 }
 
 void ControlPlugin::initialize(QDesignerFormEditorInterface*) {

@@ -1,8 +1,9 @@
 #pragma once
 // The Qt Designer plugin: the six controls in a "gridkit" group of the
-// widget box. A widget Designer's form editor makes is in design mode
-// (Ambient.UserMode false); one that QUiLoader makes through the same
-// plugin, which it does not initialise, runs.
+// widget box. A widget made on a form that Designer's form editor edits is
+// in design mode (Ambient.UserMode false); one that QUiLoader makes through
+// the same plugin (which it does not initialise), or Designer's preview,
+// runs.
 
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
