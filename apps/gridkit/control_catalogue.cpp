@@ -8,6 +8,7 @@
 #include "gridkit/entry/mcontrol/mcontrol.h"
 #include "gridkit/entry/number/number.h"
 #include "gridkit/progress/mirvalo.h"
+#include "qt_widget_recorder.h"
 #include "widget_recorder.h"
 
 namespace gridkit::cli {
@@ -19,37 +20,43 @@ std::span<const CatalogueEntry> ControlCatalogue() {
        {"TxtNumber"},
        ValueReport::Plain,
        &PlaceRecorded<entry::Feskadel>,
-       &PlaceRecordedWidget<entry::Feskadel>},
+       &PlaceRecordedWidget<entry::Feskadel>,
+       &PlaceRecordedQtWidget<widgets::Feskadel>},
       {"number",
        "Number1",
        {"NumText"},
        ValueReport::Typed,
        &PlaceRecorded<entry::Number>,
-       &PlaceRecordedWidget<entry::Number>},
+       &PlaceRecordedWidget<entry::Number>,
+       &PlaceRecordedQtWidget<widgets::Number>},
       {"mcontrol",
        "mcontrol1",
        {"Text1"},
        ValueReport::None,
        &PlaceRecorded<entry::mcontrol>,
-       &PlaceRecordedWidget<entry::mcontrol>},
+       &PlaceRecordedWidget<entry::mcontrol>,
+       &PlaceRecordedQtWidget<widgets::mcontrol>},
       {"gorlunde",
        "Gorlunde1",
        {"TxtNumber"},
        ValueReport::Plain,
        &PlaceRecorded<entry::Gorlunde>,
-       &PlaceRecordedWidget<entry::Gorlunde>},
+       &PlaceRecordedWidget<entry::Gorlunde>,
+       &PlaceRecordedQtWidget<widgets::Gorlunde>},
       {"gennumber",
        "GenNumber1",
        {"txtInt", "txtDec"},
        ValueReport::Plain,
        &PlaceRecorded<entry::GenNumber>,
-       &PlaceRecordedWidget<entry::GenNumber>},
+       &PlaceRecordedWidget<entry::GenNumber>,
+       &PlaceRecordedQtWidget<widgets::GenNumber>},
       {"mirvalo",
        "Mirvalo1",
        {},
        ValueReport::Plain,
        &PlaceRecorded<progress::Mirvalo>,
-       &PlaceRecordedWidget<progress::Mirvalo>},
+       &PlaceRecordedWidget<progress::Mirvalo>,
+       &PlaceRecordedQtWidget<widgets::Mirvalo>},
   };
   return kEntries;
 }

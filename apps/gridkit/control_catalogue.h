@@ -37,6 +37,11 @@ struct CatalogueEntry {
                                                host::PropertyBag* saved,
                                                const engine::FormEngine::PlacedSize& size,
                                                EventLog& log);
+  // The same as the control's Qt widget, recorded from its signals.
+  qtwidgets::ControlHostWidget& (*placeQtWidget)(QWidget* parent, const std::string& siteName,
+                                                 host::PropertyBag* saved,
+                                                 const engine::FormEngine::PlacedSize& size,
+                                                 EventLog& log);
 };
 
 std::span<const CatalogueEntry> ControlCatalogue();

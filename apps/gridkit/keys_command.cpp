@@ -78,9 +78,11 @@ int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::os
   }
   job.gets = options.GetAll("get");
   if (options.Has("save")) job.savePath = options.Get("save");
-  const Toolkit toolkit = ToolkitChosen(options);
+  // widgets: the real window with the control's Qt widget, for keys only.
+  job.qtFace = options.Has("toolkit") && options.Get("toolkit") == "widgets";
+  const Toolkit toolkit = job.qtFace ? Toolkit::Qt : ToolkitChosen(options);
   if (options.Has("png")) {
-    if (toolkit != Toolkit::Qt) throw apps::UsageError("--png needs --toolkit qt");
+    if (toolkit != Toolkit::Qt) throw apps::UsageError("--png needs --toolkit qt or widgets");
     job.pngPath = options.Get("png");
   }
 

@@ -38,6 +38,9 @@ struct KeysJob {
   std::optional<std::string> savePath;
   // A picture of the control as it stands at the end (real widgets only).
   std::optional<std::string> pngPath;
+  // On a real window: the control's Qt widget (gridkit::widgets) rather
+  // than the plain control widget.
+  bool qtFace = false;
 };
 
 // The control's properties from --set NAME=VALUE, in order, each as a text.

@@ -1,4 +1,4 @@
-// gridkit keys --toolkit qt: the job on a real window.
+// gridkit keys --toolkit qt (or widgets): the job on a real window.
 
 #include <QApplication>
 #include <QTest>
@@ -63,7 +63,8 @@ nlohmann::ordered_json PlayOnWidgets(const KeysJob& job, EventLog& log, RunError
   std::optional<host::PropertyBag> saved = job.saved;
   qtwidgets::ControlHostWidget* widget = nullptr;
   try {
-    widget = &job.entry->placeWidget(&window, job.site, saved ? &*saved : nullptr, job.size, log);
+    widget = &(job.qtFace ? job.entry->placeQtWidget : job.entry->placeWidget)(
+        &window, job.site, saved ? &*saved : nullptr, job.size, log);
   } catch (const host::Error& error) {
     if (!saved) throw;
     throw apps::InputError(job.loadPath + ": " + error.Description());

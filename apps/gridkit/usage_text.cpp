@@ -26,7 +26,8 @@ std::string UsageText() {
   gridkit demo [--out-dir DIR] [--sample FILE.json] [--locale NAME]
   gridkit keys CONTROL [--set NAME=VALUE]... [--load FILE.json] [--save FILE.json]
                [--width TWIPS] [--height TWIPS] [--clipboard TEXT] [--design]
-               [--call NAME[=ARG]]... [--get NAME]... [--toolkit headless|qt [--png FILE.png]]
+               [--call NAME[=ARG]]... [--get NAME]... [--toolkit headless|qt|widgets]
+               [--png FILE.png]
                [--keys KEYS]
   gridkit lookup (--sqlite DB | --postgres CONNINFO) --query SQL [--retfldno N]
                  [--frmcap TEXT] [--gridwidth N] [--gridleft N] [--retfldno2 N]
@@ -139,7 +140,11 @@ keys    places a control CONTROL (feskadel and gorlunde, the decimal text
           --toolkit qt          places the control on a real Qt window
                                 (offscreen without a display) and sends the
                                 keys as Qt key events; the output is the same
-          --png FILE.png        with --toolkit qt: a picture of the control
+          --toolkit widgets     the same with the control's Qt widget
+                                (gridkit::widgets), its events recorded from
+                                its signals once it is made
+          --png FILE.png        with --toolkit qt or widgets: a picture of
+                                the control
                                 as it stands at the end
 lookup  shows the records of the query in the lookup's pick-list (genviewfill),
         plays KEYS as the person and prints, as JSON, the answer ("result"),

@@ -1,7 +1,8 @@
 """The same work through real Qt widgets (--toolkit qt, offscreen without a
-display) and through the headless models gives the same results: the key
-tables of the decimal box, the number box and the typed entry box, the
-workbook of a grid lent as a QTableWidget, and the printed report's layout."""
+display), through the controls' Qt widgets with their events taken from
+their signals (--toolkit widgets), and through the headless models gives the
+same results: the key tables of every control, the workbook of a grid lent
+as a QTableWidget, and the printed report's layout."""
 
 import json
 import os
@@ -121,36 +122,44 @@ MIRVALO_TABLE = [
 ]
 
 
-class ControlsOnBothToolkits(cli.CliTestCase):
+# The real windows, each compared with the headless form.
+REAL_TOOLKITS = ("qt", "widgets")
+
+
+class ControlsOnEveryToolkit(cli.CliTestCase):
     def both(self, control, options, keys):
+        """The headless output, and the real toolkits' outputs."""
         outputs = []
-        for toolkit in ("headless", "qt"):
+        for toolkit in ("headless",) + REAL_TOOLKITS:
             result = cli.run("keys", control, "--toolkit", toolkit, *options, "--keys", keys)
             outputs.append((result.returncode, result.stderr, json.loads(result.stdout)))
-        return outputs
+        return outputs[0], outputs[1:]
 
     def test_the_number_box_table(self):
         for name, options, keys in NUMBER_TABLE:
             with self.subTest(name):
-                headless, qt = self.both("number", options, keys)
-                self.assertEqual(qt, headless)
+                headless, real = self.both("number", options, keys)
+                for toolkit, output in zip(REAL_TOOLKITS, real):
+                    self.assertEqual(output, headless, toolkit)
 
     def test_the_tables_of_the_second_decimal_box_the_split_box_and_the_bar(self):
         for control, table in (("gorlunde", GORLUNDE_TABLE), ("gennumber", GENNUMBER_TABLE),
                                ("mirvalo", MIRVALO_TABLE)):
             for name, options, keys in table:
                 with self.subTest(control=control, case=name):
-                    headless, qt = self.both(control, options, keys)
-                    self.assertEqual(qt, headless)
+                    headless, real = self.both(control, options, keys)
+                    for toolkit, output in zip(REAL_TOOLKITS, real):
+                        self.assertEqual(output, headless, toolkit)
 
     def test_the_typed_entry_box_table(self):
         for name, options, keys in MCONTROL_TABLE:
             with self.subTest(name):
-                headless, qt = self.both("mcontrol", options, keys)
-                self.assertEqual(qt, headless)
+                headless, real = self.both("mcontrol", options, keys)
+                for toolkit, output in zip(REAL_TOOLKITS, real):
+                    self.assertEqual(output, headless, toolkit)
 
 
-class KeysOnBothToolkits(cli.CliTestCase):
+class KeysOnEveryToolkit(cli.CliTestCase):
     def keys(self, toolkit, text, max_length, keys):
         args = ["keys", "feskadel", "--toolkit", toolkit, "--clipboard", "9x8.7",
                 "--keys", "{focus}" + keys]
@@ -165,10 +174,11 @@ class KeysOnBothToolkits(cli.CliTestCase):
         for name, text, max_length, keys in KEY_TABLE:
             with self.subTest(name):
                 headless = self.keys("headless", text, max_length, keys)
-                qt = self.keys("qt", text, max_length, keys)
-                self.assertEqual(qt[:2], headless[:2])
-                for field in ("Text", "SelStart", "SelLength", "Value", "events"):
-                    self.assertEqual(qt[2][field], headless[2][field], field)
+                for toolkit in REAL_TOOLKITS:
+                    real = self.keys(toolkit, text, max_length, keys)
+                    self.assertEqual(real[:2], headless[:2], toolkit)
+                    for field in ("Text", "SelStart", "SelLength", "Value", "events"):
+                        self.assertEqual(real[2][field], headless[2][field], (toolkit, field))
 
     def test_saved_properties_load_alike(self):
         saved = self.path("saved.json")
@@ -176,8 +186,9 @@ class KeysOnBothToolkits(cli.CliTestCase):
                          "--keys", "{focus}42", "--save", saved)
         self.assertEqual(result.returncode, 0, result.stderr)
         outputs = [cli.run("keys", "feskadel", "--toolkit", toolkit, "--load", saved, "--keys",
-                           "{focus}{end}1234567").stdout for toolkit in ("headless", "qt")]
-        self.assertEqual(outputs[0], outputs[1])
+                           "{focus}{end}1234567").stdout
+                   for toolkit in ("headless",) + REAL_TOOLKITS]
+        self.assertEqual(outputs[1:], [outputs[0]] * len(REAL_TOOLKITS))
         self.assertTrue(json.loads(outputs[0])["Text"].startswith("42"), outputs[0])
 
     def test_another_toolkit_is_a_usage_error(self):
