@@ -266,6 +266,21 @@ SqlRecordSet::SqlRecordSet(const QSqlDatabase& db, const std::string& sql) {
   Read(db, sql);
 }
 
+SqlRecordSet::SqlRecordSet(QSqlQuery& query) {
+  if (!query.isActive() || !query.isSelect()) {
+    throw host::Error(host::err::kObjectNotSet, "The query has not been run");
+  }
+  // A query that can scroll is read from its first record; a forward-only
+  // one must not have been read yet.
+  if (query.at() != QSql::BeforeFirstRow) {
+    if (query.isForwardOnly()) {
+      throw host::Error(host::err::kInvalidCall, "The forward-only query has been read already");
+    }
+    query.seek(QSql::BeforeFirstRow);
+  }
+  ReadRecords(query);
+}
+
 SqlRecordSet::~SqlRecordSet() = default;
 
 void SqlRecordSet::Read(const QSqlDatabase& db, const std::string& sql) {
@@ -278,19 +293,26 @@ void SqlRecordSet::Read(const QSqlDatabase& db, const std::string& sql) {
     throw host::Error(host::err::kApplicationDefined,
                       "Query failed: " + query.lastError().text().toStdString());
   }
+  ReadRecords(query);
+}
+
+void SqlRecordSet::ReadRecords(QSqlQuery& query) {
+  const QSqlDriver::DbmsType dbms =
+      query.driver() ? query.driver()->dbmsType() : QSqlDriver::UnknownDbms;
+  const bool sqlite = dbms == QSqlDriver::SQLite;
+  const bool postgres = dbms == QSqlDriver::PostgreSQL;
   const QSqlRecord record = query.record();
   const int count = record.count();
-  const QString driver = db.driverName();
   std::vector<FieldInfo> infos(static_cast<size_t>(count));
   const std::vector<std::string> declared =
-      driver == "QSQLITE" ? SqliteDeclaredTypes(query, count) : std::vector<std::string>(count);
+      sqlite ? SqliteDeclaredTypes(query, count) : std::vector<std::string>(count);
   for (int i = 0; i < count; ++i) {
     FieldInfo& info = infos[static_cast<size_t>(i)];
     info.name = FromQString(record.fieldName(i));
     const QSqlField field = record.field(i);
-    if (driver == "QSQLITE") {
+    if (sqlite) {
       info.type = qt::SqliteFieldType(declared[static_cast<size_t>(i)]);
-    } else if (driver == "QPSQL") {
+    } else if (postgres) {
       info.type = qt::PostgresFieldType(field.typeID(), field.length());
     }
   }
@@ -304,7 +326,6 @@ void SqlRecordSet::Read(const QSqlDatabase& db, const std::string& sql) {
   std::vector<QVariant> waiting;
   const auto width = static_cast<size_t>(count);
   size_t records = 0;
-  const bool postgres = driver == "QPSQL";
   while (query.next()) {
     ++records;
     for (size_t i = 0; i < width; ++i) {

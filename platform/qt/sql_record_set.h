@@ -6,6 +6,7 @@
 // PostgreSQL, and the values' own types for other drivers.
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ class GRIDKIT_PLATFORM_QT_EXPORT SqlRecordSet : public host::RecordSet {
   // Runs sql on the host's open connection. Raises host::Error, with the
   // database's own message, when the query fails.
   SqlRecordSet(const QSqlDatabase& db, const std::string& sql);
+  // The records of a query the host has run, from its first (a forward-only
+  // query must not have been read yet). Raises host::Error for a query that
+  // has not run, or a forward-only one already read.
+  explicit SqlRecordSet(QSqlQuery& query);
   // An SQLite file, opened read-only for the query (a missing file is an
   // error, not a new database).
   static std::unique_ptr<SqlRecordSet> FromSqlite(const std::string& path, const std::string& sql);
@@ -44,6 +49,7 @@ class GRIDKIT_PLATFORM_QT_EXPORT SqlRecordSet : public host::RecordSet {
   class SqlFields;
   SqlRecordSet() = default;
   void Read(const QSqlDatabase& db, const std::string& sql);
+  void ReadRecords(QSqlQuery& query);
 
   std::unique_ptr<SqlFields> fields_;
   // Record by record, in chunks that are never moved as the set grows.
