@@ -21,7 +21,8 @@ BUILD = SOURCE = FLAGS = None
 STAGE = WORK = None
 LIBRARIES = ["host", "engine", "host_testing", "pormanta", "nastrelle", "ostravin", "brisolet",
              "caldrino", "dunmoret", "feskadel", "gorlunde", "numbers", "hevrastil", "lumbrecht",
-             "mirvalo", "kestrova", "platform_xlsx", "platform_qt", "platform_qtwidgets"]
+             "mirvalo", "kestrova", "platform_xlsx", "platform_qt", "platform_qtwidgets",
+             "widgets"]
 
 
 def run(args, **kwargs):
@@ -209,6 +210,27 @@ class QtFormApp(unittest.TestCase):
         sheet = openpyxl.load_workbook(lines[2]).active
         self.assertEqual(sheet["A1"].value, "Sales by region")
         self.assertEqual([c.value for c in sheet[5]], ["North", 1500])
+
+
+class DesignerForm(unittest.TestCase):
+    """The controls as Qt widgets: a form made in Qt Designer, built with uic
+    against the package, and the Designer plugin installed where Qt looks."""
+
+    def test_the_form_builds_with_uic_and_runs(self):
+        build = build_with_find_package("designer-form", "designer-form-build")
+        result = run([os.path.join(build, "designer-form"), "--type", "ab1c"],
+                     env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        lines = result.stdout.splitlines()
+        self.assertEqual(lines[0], "saved BackColor,Font,FontBold,FontName,FontSize,MaxLength,"
+                                   "Text,Value")
+        # The values the form gives, the keys typed and the signals' work.
+        self.assertEqual(lines[1:], ["amount 150 150", "price 3.5 3.5", "quantity 456789.00",
+                                     "code AB1C", "weight 7.25 600,60,255", "progress 150/200"])
+
+    def test_the_designer_plugin_is_in_qts_plugin_folder_and_finds_its_libraries(self):
+        (plugin,) = glob.glob(os.path.join(STAGE, "lib*", "**", "plugins", "designer",
+                                           "libgridkit_designer.so"), recursive=True)
+        self.assertNotIn("not found", run(["ldd", plugin]).stdout)
 
 
 if __name__ == "__main__":
