@@ -27,7 +27,11 @@ std::string NewControlName(QtForm& form) {
 }  // namespace
 
 ControlHostWidget::ControlHostWidget(QWidget* parent, std::string name)
-    : QWidget(parent), form_(&QtForm::Of(this)), name_(std::move(name)) {
+    : QWidget(parent), name_(std::move(name)) {
+  // Not in the initialiser: a widget without a parent is its own window,
+  // whose new form, a child of it, sends it ChildAdded while form_ is
+  // being made.
+  form_ = &QtForm::Of(this);
   if (name_.empty()) name_ = NewControlName(*form_);
 }
 

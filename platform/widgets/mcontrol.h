@@ -13,15 +13,15 @@ class GRIDKIT_WIDGETS_EXPORT mcontrol : public PropertyWidget<entry::mcontrol> {
   GRIDKIT_WIDGET_COLOR_PROPERTY(BackColor)
   GRIDKIT_WIDGET_COLOR_PROPERTY(ForeColor)
   GRIDKIT_WIDGET_PROPERTY(bool, Enabled, setEnabled)
-  GRIDKIT_WIDGET_PROPERTY(short, BackStyle, setBackStyle)
-  GRIDKIT_WIDGET_PROPERTY(short, BorderStyle, setBorderStyle)
-  GRIDKIT_WIDGET_PROPERTY(short, dec, setDec)
-  GRIDKIT_WIDGET_PROPERTY(short, number_type, setNumber_type)
+  GRIDKIT_WIDGET_PROPERTY(int, BackStyle, setBackStyle)
+  GRIDKIT_WIDGET_PROPERTY(int, BorderStyle, setBorderStyle)
+  GRIDKIT_WIDGET_PROPERTY(int, dec, setDec)
+  GRIDKIT_WIDGET_PROPERTY(int, number_type, setNumber_type)
   GRIDKIT_WIDGET_PROPERTY(int, MaxLength, setMaxLength)
-  GRIDKIT_WIDGET_PROPERTY(short, lostmode, setLostmode)
+  GRIDKIT_WIDGET_PROPERTY(int, lostmode, setLostmode)
   GRIDKIT_WIDGET_PROPERTY(QFont, Font, setFont)
   GRIDKIT_WIDGET_PROPERTY(QString, text, setText, NOTIFY textChanged)
-  GRIDKIT_WIDGET_PROPERTY(short, Alignment, setAlignment)
+  GRIDKIT_WIDGET_PROPERTY(int, Alignment, setAlignment)
 
  public:
   explicit mcontrol(QWidget* parent = nullptr);

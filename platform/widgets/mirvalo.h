@@ -13,8 +13,8 @@ class GRIDKIT_WIDGETS_EXPORT Mirvalo : public PropertyWidget<progress::Mirvalo> 
   GRIDKIT_WIDGET_PROPERTY(int, Value, setValue, NOTIFY valueChanged)
   GRIDKIT_WIDGET_COLOR_PROPERTY(BackColor)
   GRIDKIT_WIDGET_COLOR_PROPERTY(ForeColor)
-  GRIDKIT_WIDGET_PROPERTY(short, BorderStyle, setBorderStyle)
-  GRIDKIT_WIDGET_PROPERTY(short, Appearance, setAppearance)
+  GRIDKIT_WIDGET_PROPERTY(int, BorderStyle, setBorderStyle)
+  GRIDKIT_WIDGET_PROPERTY(int, Appearance, setAppearance)
   GRIDKIT_WIDGET_PROPERTY(QFont, Font, setFont)
 
  public:

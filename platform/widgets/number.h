@@ -10,7 +10,7 @@ namespace gridkit::widgets {
 class GRIDKIT_WIDGETS_EXPORT Number : public PropertyWidget<entry::Number> {
   Q_OBJECT
   // In loading order, then those that loading does not read.
-  GRIDKIT_WIDGET_PROPERTY(short, DecimalPlace, setDecimalPlace)
+  GRIDKIT_WIDGET_PROPERTY(int, DecimalPlace, setDecimalPlace)
   GRIDKIT_WIDGET_PROPERTY(QFont, Font, setFont)
   GRIDKIT_WIDGET_PROPERTY(int, MaxLength, setMaxLength)
   GRIDKIT_WIDGET_COLOR_PROPERTY(BackColor)
@@ -22,7 +22,7 @@ class GRIDKIT_WIDGETS_EXPORT Number : public PropertyWidget<entry::Number> {
   GRIDKIT_WIDGET_PROPERTY(QPixmap, MouseIcon, setMouseIcon)
   GRIDKIT_WIDGET_PROPERTY(QVariant, Value, setValue, NOTIFY valueChanged)
   GRIDKIT_WIDGET_PROPERTY(bool, AutoAdjust, setAutoAdjust)
-  GRIDKIT_WIDGET_READ_ONLY_PROPERTY(short, Alignment)
+  GRIDKIT_WIDGET_READ_ONLY_PROPERTY(int, Alignment)
   GRIDKIT_WIDGET_READ_ONLY_PROPERTY(bool, HideSelection)
   // Saved but not loaded: on the design surface a set raises 394.
   GRIDKIT_WIDGET_PROPERTY(QString, Text, setText, DESIGNABLE false NOTIFY textChanged)

@@ -2,9 +2,11 @@
 // A control's property values as Qt shows them, and back.
 //
 // QtProperty<Q> is the conversion of one Qt property type: Single and Double
-// as double, 16-bit integers as short, colours as QColor (a system colour
-// as the widget's palette shows it) or as the raw OLE_COLOR (uint), fonts as
-// QFont, pictures as QPixmap, a Variant as QVariant.
+// as double, 16- and 32-bit integers as int (Qt Designer edits no short
+// property; a value beyond 16 bits raises Overflow, 6, as the control's own
+// set does), colours as QColor (a system colour as the widget's palette
+// shows it) or as the raw OLE_COLOR (uint), fonts as QFont, pictures as
+// QPixmap, a Variant as QVariant.
 //
 // QVariantOf and PropertyValueOf carry a value without loss, for property
 // bags as QVariantMaps: each kind keeps a QVariant type of its own (short,
@@ -45,11 +47,6 @@ template <>
 struct QtProperty<bool> {
   static bool From(const host::PropertyValue& v, const QWidget&) { return host::ToBool(v); }
   static host::PropertyValue To(bool v) { return v; }
-};
-template <>
-struct QtProperty<short> {
-  static short From(const host::PropertyValue& v, const QWidget&) { return host::ToInt16(v); }
-  static host::PropertyValue To(short v) { return int16_t{v}; }
 };
 template <>
 struct QtProperty<int> {

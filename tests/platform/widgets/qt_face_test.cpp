@@ -31,8 +31,8 @@ QMetaType QtTypeOf(host::PropertyKind kind) {
   switch (kind) {
     case host::PropertyKind::Boolean:
       return QMetaType::fromType<bool>();
+    // Qt Designer edits no short property.
     case host::PropertyKind::Integer:
-      return QMetaType::fromType<short>();
     case host::PropertyKind::Long:
       return QMetaType::fromType<int>();
     case host::PropertyKind::Single:
@@ -58,7 +58,6 @@ QVariant AsQt(host::PropertyKind kind, const host::PropertyValue& value, const Q
     case host::PropertyKind::Boolean:
       return QtProperty<bool>::From(value, widget);
     case host::PropertyKind::Integer:
-      return QVariant::fromValue(QtProperty<short>::From(value, widget));
     case host::PropertyKind::Long:
       return QtProperty<int>::From(value, widget);
     case host::PropertyKind::Single:

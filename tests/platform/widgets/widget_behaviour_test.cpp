@@ -99,6 +99,14 @@ TEST_F(WidgetBehaviourTest, AnErrorOfTheControlIsASignalAndChangesNothingElse) {
   bar->setProperty("Value", 30);
   EXPECT_EQ(errors.size(), 2u);
   EXPECT_EQ(bar->Value(), 4);
+  // A 16-bit property shows as an int; beyond 16 bits it overflows.
+  auto* box = Add<mcontrol>();
+  QObject::connect(box, &ControlWidgetBase::errorRaised,
+                   [&](int number, const QString&) { errors.push_back(number); });
+  box->setDec(2);
+  box->setDec(40000);
+  EXPECT_EQ(errors.back(), host::err::kOverflow);
+  EXPECT_EQ(box->dec(), 2);
 }
 
 TEST_F(WidgetBehaviourTest, ADesignedFormRefusesWhatTheControlRefusesAtDesignTime) {
@@ -153,6 +161,14 @@ TEST_F(WidgetBehaviourTest, TheBagEventsCarryAMapThatASlotMayChange) {
   amount->loadProperties({{"Text", "1.5"}});
   EXPECT_EQ(amount->MaxLength(), 3);
   EXPECT_EQ(amount->Text(), "1.5");
+}
+
+TEST_F(WidgetBehaviourTest, AWidgetWithoutAParentIsAWindowOfItsOwn) {
+  // Qt Designer makes a widget without a parent first.
+  Feskadel alone;
+  alone.setText("3");
+  EXPECT_EQ(alone.Value(), 3.0);
+  EXPECT_EQ(alone.Form()->Window(), &alone);
 }
 
 TEST_F(WidgetBehaviourTest, TheDesignedSizeIsTheSizeHintAndALayoutMayWidenIt) {
