@@ -21,12 +21,10 @@ namespace {
 
 using namespace gridkit;
 
-void ShowAndFocus(QWidget& window, QWidget& widget) {
+void Show(QWidget& window) {
   window.show();
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window)) throw std::runtime_error("window not active");
-  widget.setFocus();
-  QCoreApplication::processEvents();
 }
 
 // One iteration: a digit typed and taken back, each giving a new value.
@@ -39,7 +37,9 @@ void BM_KeyToValueChanged_QLineEdit(benchmark::State& state) {
     benchmark::DoNotOptimize(text.toDouble());
     ++values;
   });
-  ShowAndFocus(window, *edit);
+  Show(window);
+  edit->setFocus();
+  QCoreApplication::processEvents();
   for (auto _ : state) {
     QTest::keyClick(edit, Qt::Key_1);
     QTest::keyClick(edit, Qt::Key_Backspace);
@@ -56,9 +56,7 @@ void BM_KeyToValueChanged_Feskadel(benchmark::State& state) {
   auto* amount = new widgets::Feskadel(&window);
   int64_t values = 0;
   QObject::connect(amount, &widgets::Feskadel::valueChanged, [&](double) { ++values; });
-  window.show();
-  window.activateWindow();
-  if (!QTest::qWaitForWindowActive(&window)) throw std::runtime_error("window not active");
+  Show(window);
   amount->TakeFocus();
   QCoreApplication::processEvents();
   QWidget* box = QApplication::focusWidget();

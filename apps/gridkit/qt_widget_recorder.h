@@ -37,47 +37,24 @@ void RecordSignal(Widget& widget, void (Widget::*signal)(Args...), std::string_v
 
 }  // namespace qt_widget_recorder_detail
 
-#define GRIDKIT_RECORD_SIGNAL(Name, ...) \
-  qt_widget_recorder_detail::RecordSignal(widget, &Widget::Name, #Name, log);
-
 template <class Widget>
-void RecordSignals(Widget& widget, EventLog& log);
-template <>
-inline void RecordSignals(widgets::Feskadel& widget, EventLog& log) {
-  using Widget = widgets::Feskadel;
-  GRIDKIT_FESKADEL_EVENTS(GRIDKIT_RECORD_SIGNAL)
+void RecordSignals(Widget& widget, EventLog& log) {
+  Widget::ForEachEventSignal([&widget, &log](std::string_view name, auto signal) {
+    qt_widget_recorder_detail::RecordSignal(widget, signal, name, log);
+  });
 }
-template <>
-inline void RecordSignals(widgets::Number& widget, EventLog& log) {
-  using Widget = widgets::Number;
-  GRIDKIT_NUMBER_EVENTS(GRIDKIT_RECORD_SIGNAL)
-}
-template <>
-inline void RecordSignals(widgets::mcontrol& widget, EventLog& log) {
-  using Widget = widgets::mcontrol;
-  GRIDKIT_MCONTROL_EVENTS(GRIDKIT_RECORD_SIGNAL)
-}
-template <>
-inline void RecordSignals(widgets::GenNumber& widget, EventLog& log) {
-  using Widget = widgets::GenNumber;
-  GRIDKIT_GENNUMBER_EVENTS(GRIDKIT_RECORD_SIGNAL)
-}
-template <>
-inline void RecordSignals(widgets::Mirvalo&, EventLog&) {}
 // Gorlunde's Change shows the value the host reads inside its handler, as
 // the control's recorder does.
 template <>
 inline void RecordSignals(widgets::Gorlunde& widget, EventLog& log) {
-  using Widget = widgets::Gorlunde;
-  GRIDKIT_GORLUNDE_EVENTS(GRIDKIT_RECORD_SIGNAL)
-  QObject::disconnect(&widget, &Widget::Change, nullptr, nullptr);
-  QObject::connect(&widget, &Widget::Change, [&widget, &log] {
+  widgets::Gorlunde::ForEachEventSignal([&widget, &log](std::string_view name, auto signal) {
+    if (name != "Change") qt_widget_recorder_detail::RecordSignal(widget, signal, name, log);
+  });
+  QObject::connect(&widget, &widgets::Gorlunde::Change, [&widget, &log] {
     const host::PropertyValue shown[] = {"Value=" + host::ToText(widget.control().Value())};
     log.Record("Change", shown);
   });
 }
-
-#undef GRIDKIT_RECORD_SIGNAL
 
 template <class Widget>
 qtwidgets::ControlHostWidget& PlaceRecordedQtWidget(QWidget* parent, const std::string& siteName,

@@ -71,6 +71,9 @@ class GRIDKIT_WIDGETS_EXPORT ControlWidgetBase : public qtwidgets::ControlHostWi
   // Raises Qt's notifications (valueChanged, textChanged, ...) for what
   // changed since the last call.
   virtual void noticeChanges() {}
+
+ public:
+  // Whether now differs from last, which takes it.
   template <class T>
   static bool changed(T& last, const T& now) {
     if (last == now) return false;

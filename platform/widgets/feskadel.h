@@ -13,6 +13,8 @@ namespace gridkit::widgets {
 
 class GRIDKIT_WIDGETS_EXPORT Feskadel : public PropertyWidget<entry::Feskadel> {
   Q_OBJECT
+  GRIDKIT_WIDGET_CONSTRUCTORS(Feskadel, GRIDKIT_FESKADEL_EVENTS)
+
   // In loading order, so that a form built by uic sets them as the control
   // reads its saved properties.
   GRIDKIT_WIDGET_COLOR_PROPERTY(BackColor)
@@ -41,21 +43,13 @@ class GRIDKIT_WIDGETS_EXPORT Feskadel : public PropertyWidget<entry::Feskadel> {
   GRIDKIT_WIDGET_PROPERTY(double, Value, setValue, NOTIFY valueChanged)
 
  public:
-  explicit Feskadel(QWidget* parent = nullptr);
-  Feskadel(QWidget* parent, const Placement& placement,
-           const std::function<void(Hosted&)>& beforeLifeCycle = {});
-
   Q_INVOKABLE void Refresh();
 
  signals:
   void Click();
   void DblClick();
-  void KeyDown(short& KeyCode, short& Shift);
-  void KeyPress(short& KeyAscii);
-  void KeyUp(short& KeyCode, short& Shift);
-  void MouseDown(short& Button, short& Shift, float& X, float& Y);
-  void MouseMove(short& Button, short& Shift, float& X, float& Y);
-  void MouseUp(short& Button, short& Shift, float& X, float& Y);
+  GRIDKIT_WIDGET_KEY_SIGNALS
+  GRIDKIT_WIDGET_MOUSE_SIGNALS
   void Change();
   void Resize();
   void ReadProperties(QVariantMap& PropBag);
@@ -71,10 +65,7 @@ class GRIDKIT_WIDGETS_EXPORT Feskadel : public PropertyWidget<entry::Feskadel> {
   void noticeChanges() override;
 
  private:
-  double lastValue_ = 0;
-  QString lastText_;
-  int lastSelStart_ = 0;
-  int lastSelLength_ = 0;
+  DecimalBoxTold told_;
 };
 
 }  // namespace gridkit::widgets

@@ -8,6 +8,8 @@ namespace gridkit::widgets {
 
 class GRIDKIT_WIDGETS_EXPORT GenNumber : public PropertyWidget<entry::GenNumber> {
   Q_OBJECT
+  GRIDKIT_WIDGET_CONSTRUCTORS(GenNumber, GRIDKIT_GENNUMBER_EVENTS)
+
   // In loading order.
   GRIDKIT_WIDGET_COLOR_PROPERTY(BackColor)
   GRIDKIT_WIDGET_COLOR_PROPERTY(ForeColor)
@@ -18,18 +20,10 @@ class GRIDKIT_WIDGETS_EXPORT GenNumber : public PropertyWidget<entry::GenNumber>
   GRIDKIT_WIDGET_PROPERTY(QString, Size, setSize)
 
  public:
-  explicit GenNumber(QWidget* parent = nullptr);
-  GenNumber(QWidget* parent, const Placement& placement,
-            const std::function<void(Hosted&)>& beforeLifeCycle = {});
-
  signals:
   void Lost();
-  void KeyDown(short& KeyCode, short& Shift);
-  void KeyPress(short& KeyAscii);
-  void KeyUp(short& KeyCode, short& Shift);
-  void MouseDown(short& Button, short& Shift, float& X, float& Y);
-  void MouseMove(short& Button, short& Shift, float& X, float& Y);
-  void MouseUp(short& Button, short& Shift, float& X, float& Y);
+  GRIDKIT_WIDGET_KEY_SIGNALS
+  GRIDKIT_WIDGET_MOUSE_SIGNALS
 
   // Qt's notification, once the value has been taken from the boxes.
   void valueChanged(double value);

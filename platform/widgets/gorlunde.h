@@ -8,6 +8,8 @@ namespace gridkit::widgets {
 
 class GRIDKIT_WIDGETS_EXPORT Gorlunde : public PropertyWidget<entry::Gorlunde> {
   Q_OBJECT
+  GRIDKIT_WIDGET_CONSTRUCTORS(Gorlunde, GRIDKIT_GORLUNDE_EVENTS)
+
   // In loading order.
   GRIDKIT_WIDGET_PROPERTY(bool, Enabled, setEnabled)
   GRIDKIT_WIDGET_PROPERTY(int, MaxLength, setMaxLength)
@@ -34,19 +36,11 @@ class GRIDKIT_WIDGETS_EXPORT Gorlunde : public PropertyWidget<entry::Gorlunde> {
   GRIDKIT_WIDGET_PROPERTY(double, Value, setValue, NOTIFY valueChanged)
 
  public:
-  explicit Gorlunde(QWidget* parent = nullptr);
-  Gorlunde(QWidget* parent, const Placement& placement,
-           const std::function<void(Hosted&)>& beforeLifeCycle = {});
-
  signals:
   void Change();
   void Click();
-  void KeyDown(short& KeyCode, short& Shift);
-  void KeyPress(short& KeyAscii);
-  void KeyUp(short& KeyCode, short& Shift);
-  void MouseDown(short& Button, short& Shift, float& X, float& Y);
-  void MouseMove(short& Button, short& Shift, float& X, float& Y);
-  void MouseUp(short& Button, short& Shift, float& X, float& Y);
+  GRIDKIT_WIDGET_KEY_SIGNALS
+  GRIDKIT_WIDGET_MOUSE_SIGNALS
   void Resize();
   void Validate(bool& Cancel);
 
@@ -59,10 +53,7 @@ class GRIDKIT_WIDGETS_EXPORT Gorlunde : public PropertyWidget<entry::Gorlunde> {
   void noticeChanges() override;
 
  private:
-  double lastValue_ = 0;
-  QString lastText_;
-  int lastSelStart_ = 0;
-  int lastSelLength_ = 0;
+  DecimalBoxTold told_;
 };
 
 }  // namespace gridkit::widgets

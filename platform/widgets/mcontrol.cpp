@@ -2,15 +2,6 @@
 
 namespace gridkit::widgets {
 
-mcontrol::mcontrol(QWidget* parent) : mcontrol(parent, Placement{}) {}
-
-mcontrol::mcontrol(QWidget* parent, const Placement& placement,
-                   const std::function<void(Hosted&)>& beforeLifeCycle)
-    : PropertyWidget(parent, placement, beforeLifeCycle) {
-  GRIDKIT_MCONTROL_EVENTS(GRIDKIT_WIDGET_RELAY)
-  noticeChanges();
-}
-
 void mcontrol::Refresh() {
   hostCall([&] { control().Refresh(); });
 }

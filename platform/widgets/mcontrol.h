@@ -9,6 +9,8 @@ namespace gridkit::widgets {
 
 class GRIDKIT_WIDGETS_EXPORT mcontrol : public PropertyWidget<entry::mcontrol> {
   Q_OBJECT
+  GRIDKIT_WIDGET_CONSTRUCTORS(mcontrol, GRIDKIT_MCONTROL_EVENTS)
+
   // In loading order.
   GRIDKIT_WIDGET_COLOR_PROPERTY(BackColor)
   GRIDKIT_WIDGET_COLOR_PROPERTY(ForeColor)
@@ -24,24 +26,16 @@ class GRIDKIT_WIDGETS_EXPORT mcontrol : public PropertyWidget<entry::mcontrol> {
   GRIDKIT_WIDGET_PROPERTY(int, Alignment, setAlignment)
 
  public:
-  explicit mcontrol(QWidget* parent = nullptr);
-  mcontrol(QWidget* parent, const Placement& placement,
-           const std::function<void(Hosted&)>& beforeLifeCycle = {});
-
   Q_INVOKABLE void Refresh();
   // The character filter: the code to use for the typed key, or an empty
   // QVariant (the key is dropped).
   Q_INVOKABLE QVariant keyc1(short& key);
 
  signals:
-  void KeyPress(short& KeyAscii);
+  GRIDKIT_WIDGET_KEY_SIGNALS
+  GRIDKIT_WIDGET_MOUSE_SIGNALS
   void Click();
   void DblClick();
-  void KeyDown(short& KeyCode, short& Shift);
-  void KeyUp(short& KeyCode, short& Shift);
-  void MouseDown(short& Button, short& Shift, float& X, float& Y);
-  void MouseMove(short& Button, short& Shift, float& X, float& Y);
-  void MouseUp(short& Button, short& Shift, float& X, float& Y);
 
   // Qt's notification, once the key has been applied.
   void textChanged(const QString& text);

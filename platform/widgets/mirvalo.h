@@ -8,6 +8,8 @@ namespace gridkit::widgets {
 
 class GRIDKIT_WIDGETS_EXPORT Mirvalo : public PropertyWidget<progress::Mirvalo> {
   Q_OBJECT
+  GRIDKIT_WIDGET_CONSTRUCTORS(Mirvalo, GRIDKIT_WIDGET_NO_EVENTS)
+
   // In loading order: Max before Value, which may not exceed it.
   GRIDKIT_WIDGET_PROPERTY(int, Max, setMax)
   GRIDKIT_WIDGET_PROPERTY(int, Value, setValue, NOTIFY valueChanged)
@@ -18,10 +20,6 @@ class GRIDKIT_WIDGETS_EXPORT Mirvalo : public PropertyWidget<progress::Mirvalo> 
   GRIDKIT_WIDGET_PROPERTY(QFont, Font, setFont)
 
  public:
-  explicit Mirvalo(QWidget* parent = nullptr);
-  Mirvalo(QWidget* parent, const Placement& placement,
-          const std::function<void(Hosted&)>& beforeLifeCycle = {});
-
  signals:
   void valueChanged(int value);
 

@@ -2,15 +2,6 @@
 
 namespace gridkit::widgets {
 
-Number::Number(QWidget* parent) : Number(parent, Placement{}) {}
-
-Number::Number(QWidget* parent, const Placement& placement,
-               const std::function<void(Hosted&)>& beforeLifeCycle)
-    : PropertyWidget(parent, placement, beforeLifeCycle) {
-  GRIDKIT_NUMBER_EVENTS(GRIDKIT_WIDGET_RELAY)
-  noticeChanges();
-}
-
 void Number::noticeChanges() {
   // 12 as a 16-bit integer is another value than 12 as a double: the kind
   // counts, as it does for the control.

@@ -9,6 +9,8 @@ namespace gridkit::widgets {
 
 class GRIDKIT_WIDGETS_EXPORT Number : public PropertyWidget<entry::Number> {
   Q_OBJECT
+  GRIDKIT_WIDGET_CONSTRUCTORS(Number, GRIDKIT_NUMBER_EVENTS)
+
   // In loading order, then those that loading does not read.
   GRIDKIT_WIDGET_PROPERTY(int, DecimalPlace, setDecimalPlace)
   GRIDKIT_WIDGET_PROPERTY(QFont, Font, setFont)
@@ -28,19 +30,11 @@ class GRIDKIT_WIDGETS_EXPORT Number : public PropertyWidget<entry::Number> {
   GRIDKIT_WIDGET_PROPERTY(QString, Text, setText, DESIGNABLE false NOTIFY textChanged)
 
  public:
-  explicit Number(QWidget* parent = nullptr);
-  Number(QWidget* parent, const Placement& placement,
-         const std::function<void(Hosted&)>& beforeLifeCycle = {});
-
  signals:
-  void MouseMove(short& Button, short& Shift, float& X, float& Y);
-  void KeyDown(short& KeyCode, short& Shift);
-  void KeyPress(short& KeyAscii);
-  void KeyUp(short& KeyCode, short& Shift);
+  GRIDKIT_WIDGET_KEY_SIGNALS
+  GRIDKIT_WIDGET_MOUSE_SIGNALS
   void Click();
   void DblClick();
-  void MouseDown(short& Button, short& Shift, float& X, float& Y);
-  void MouseUp(short& Button, short& Shift, float& X, float& Y);
 
   // Qt's notifications, once the value has followed the text.
   void valueChanged(const QVariant& value);

@@ -110,7 +110,60 @@ class PropertyWidget : public ControlWidgetBase {
     writeProperty<uint>(Property::Name, value);                                 \
   }
 
-// The control's events raised as the signals of their names: LIST is the
-// control's event list.
-#define GRIDKIT_WIDGET_RELAY(Name, ...) \
-  relayEvent(control().events.Name, &std::remove_pointer_t<decltype(this)>::Name);
+// A widget's constructors, and its signals walked by name, from its
+// control's event list LIST (X(Name, Signature)): new on parent, or placed
+// as placement says with beforeLifeCycle seeing the control first. Each
+// event of the control is raised as the signal of its name; visit(name,
+// signal) sees each such signal in the list's order.
+#define GRIDKIT_WIDGET_RELAY(Name, ...) relayEvent(control().events.Name, &Self::Name);
+#define GRIDKIT_WIDGET_SIGNAL_VISIT(Name, ...) visit(#Name, &Self::Name);
+#define GRIDKIT_WIDGET_CONSTRUCTORS(Class, LIST)                                                \
+ public:                                                                                        \
+  using Self = Class;                                                                           \
+  explicit Class(QWidget* parent = nullptr) : Class(parent, ::gridkit::widgets::Placement{}) {} \
+  Class(QWidget* parent, const ::gridkit::widgets::Placement& placement,                        \
+        const std::function<void(Hosted&)>& beforeLifeCycle = {})                               \
+      : PropertyWidget(parent, placement, beforeLifeCycle) {                                    \
+    LIST(GRIDKIT_WIDGET_RELAY)                                                                  \
+    noticeChanges();                                                                            \
+  }                                                                                             \
+  template <class Visitor>                                                                      \
+  static void ForEachEventSignal([[maybe_unused]] Visitor&& visit) {                            \
+    LIST(GRIDKIT_WIDGET_SIGNAL_VISIT)                                                           \
+  }
+
+// A control without events.
+#define GRIDKIT_WIDGET_NO_EVENTS(X)
+
+// The signals of the text box's key and mouse events, which the entry
+// controls pass on with the box's arguments; in a widget's signals section.
+#define GRIDKIT_WIDGET_KEY_SIGNALS            \
+  void KeyDown(short& KeyCode, short& Shift); \
+  void KeyPress(short& KeyAscii);             \
+  void KeyUp(short& KeyCode, short& Shift);
+#define GRIDKIT_WIDGET_MOUSE_SIGNALS                               \
+  void MouseDown(short& Button, short& Shift, float& X, float& Y); \
+  void MouseMove(short& Button, short& Shift, float& X, float& Y); \
+  void MouseUp(short& Button, short& Shift, float& X, float& Y);
+
+namespace gridkit::widgets {
+
+// What a decimal box (Feskadel, Gorlunde) told last, and the telling of
+// its changes: the value, the text, the selection.
+struct DecimalBoxTold {
+  double value = 0;
+  QString text;
+  int selStart = 0;
+  int selLength = 0;
+};
+template <class Widget>
+void TellDecimalBoxChanges(Widget& widget, DecimalBoxTold& told) {
+  if (ControlWidgetBase::changed(told.value, widget.Value())) emit widget.valueChanged(told.value);
+  if (ControlWidgetBase::changed(told.text, widget.Text())) emit widget.textChanged(told.text);
+  const bool start = ControlWidgetBase::changed(told.selStart, widget.SelStart());
+  if (ControlWidgetBase::changed(told.selLength, widget.SelLength()) || start) {
+    emit widget.selectionChanged();
+  }
+}
+
+}  // namespace gridkit::widgets
