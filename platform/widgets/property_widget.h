@@ -40,10 +40,18 @@ class PropertyWidget : public ControlWidgetBase {
     if (Form()) typed_->events = typename Hosted::Events{};
   }
 
+  // A get that the control refuses reads as Q's empty value, and is told
+  // as errorRaised too.
   template <class Q>
   Q readProperty(Property id) const {
     if (!Form()) return Q{};
-    return QtProperty<Q>::From(Hosted::Properties()[id].get(*typed_), *this);
+    try {
+      return QtProperty<Q>::From(Hosted::Properties()[id].get(*typed_), *this);
+    } catch (const host::Error& error) {
+      emit const_cast<PropertyWidget*>(this)->errorRaised(
+          error.Number(), QString::fromStdString(error.Description()));
+      return Q{};
+    }
   }
   template <class Q>
   void writeProperty(Property id, const Q& value) {

@@ -163,6 +163,23 @@ TEST_F(WidgetBehaviourTest, TheBagEventsCarryAMapThatASlotMayChange) {
   EXPECT_EQ(amount->Text(), "1.5");
 }
 
+TEST_F(WidgetBehaviourTest, AMethodThroughTheWidgetIsTheControlsOwn) {
+  auto* viaWidget = Add<mcontrol>();
+  auto* twin = Add<mcontrol>();
+  for (auto* box : {viaWidget, twin})
+    box->setNumber_type(2);
+  for (short key : {short{'a'}, short{'1'}, short{'.'}}) {
+    short given = key;
+    short direct = key;
+    const QVariant code = viaWidget->keyc1(given);
+    const host::PropertyValue expected = twin->control().keyc1(direct);
+    EXPECT_EQ(PropertyValueOf(code), expected) << key;
+    EXPECT_EQ(given, direct) << key;
+  }
+  // And by name, as a late-bound Qt caller calls it.
+  EXPECT_TRUE(QMetaObject::invokeMethod(viaWidget, "Refresh"));
+}
+
 TEST_F(WidgetBehaviourTest, AWidgetWithoutAParentIsAWindowOfItsOwn) {
   // Qt Designer makes a widget without a parent first.
   Feskadel alone;
