@@ -20,8 +20,8 @@ namespace gridkit::cli {
 
 namespace event_recorder_detail {
 
-// The arguments shown in the log: numbers and Booleans; a property bag is
-// not shown.
+// The arguments shown in the log: numbers and Booleans; any other (a
+// property bag, as the control or its Qt widget passes it) is not shown.
 inline void Append(std::vector<host::PropertyValue>& values, int16_t v) {
   values.emplace_back(v);
 }
@@ -31,15 +31,20 @@ inline void Append(std::vector<host::PropertyValue>& values, bool v) {
 inline void Append(std::vector<host::PropertyValue>& values, float v) {
   values.emplace_back(v);
 }
-inline void Append(std::vector<host::PropertyValue>&, const host::PropertyBag&) {}
+template <class Other>
+void Append(std::vector<host::PropertyValue>&, const Other&) {}
+
+// The event name with its arguments.
+template <class... Args>
+void Record(EventLog& log, std::string_view name, const Args&... args) {
+  std::vector<host::PropertyValue> values;
+  (Append(values, args), ...);
+  log.Record(name, values);
+}
 
 template <class... Args>
 void RecordInto(std::function<void(Args...)>& handler, std::string_view name, EventLog& log) {
-  handler = [name, &log](Args... args) {
-    std::vector<host::PropertyValue> values;
-    (Append(values, args), ...);
-    log.Record(name, values);
-  };
+  handler = [name, &log](Args... args) { Record(log, name, args...); };
 }
 
 }  // namespace event_recorder_detail

@@ -5,9 +5,7 @@
 // events are recorded from the control, as on the other toolkits.
 
 #include <QObject>
-#include <QVariantMap>
 #include <string>
-#include <vector>
 
 #include "event_recorder.h"
 #include "gridkit/widgets/feskadel.h"
@@ -21,17 +19,11 @@ namespace gridkit::cli {
 
 namespace qt_widget_recorder_detail {
 
-using event_recorder_detail::Append;
-// A property bag, a QVariantMap on the Qt face, is not shown.
-inline void Append(std::vector<host::PropertyValue>&, const QVariantMap&) {}
-
 template <class Widget, class... Args>
 void RecordSignal(Widget& widget, void (Widget::*signal)(Args...), std::string_view name,
                   EventLog& log) {
   QObject::connect(&widget, signal, [name, &log](Args... args) {
-    std::vector<host::PropertyValue> values;
-    (Append(values, args), ...);
-    log.Record(name, values);
+    event_recorder_detail::Record(log, name, args...);
   });
 }
 

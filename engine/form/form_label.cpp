@@ -21,14 +21,12 @@ void FormLabel::setAutoSize(bool autoSize) {
 
 void FormLabel::setWidth(int32_t width) {
   if (width < 0) throw Error::Standard(err::kInvalidPropertyValue);
-  width_ = width;
-  changed.Notify();
+  changed.Store(width_, width);
 }
 
 void FormLabel::setHeight(int32_t height) {
   if (height < 0) throw Error::Standard(err::kInvalidPropertyValue);
-  height_ = height;
-  changed.Notify();
+  changed.Store(height_, height);
 }
 
 void FormLabel::setFont(const StdFont& font) {
@@ -40,8 +38,7 @@ void FormLabel::setFont(const StdFont& font) {
 
 void FormLabel::setAlignment(int16_t alignment) {
   if (alignment < 0 || alignment > 2) throw Error::Standard(err::kInvalidPropertyValue);
-  alignment_ = alignment;
-  changed.Notify();
+  changed.Store(alignment_, alignment);
 }
 
 void FormLabel::FitCaption() {

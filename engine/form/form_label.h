@@ -21,35 +21,20 @@ class GRIDKIT_ENGINE_EXPORT FormLabel : public Label {
   int32_t Top() const override { return top_; }
   int32_t Width() const override { return width_; }
   int32_t Height() const override { return height_; }
-  void setLeft(int32_t left) override {
-    left_ = left;
-    changed.Notify();
-  }
-  void setTop(int32_t top) override {
-    top_ = top;
-    changed.Notify();
-  }
+  void setLeft(int32_t left) override { changed.Store(left_, left); }
+  void setTop(int32_t top) override { changed.Store(top_, top); }
   void setWidth(int32_t width) override;
   void setHeight(int32_t height) override;
   uint32_t BackColor() const override { return backColor_; }
-  void setBackColor(uint32_t color) override {
-    backColor_ = color;
-    changed.Notify();
-  }
+  void setBackColor(uint32_t color) override { changed.Store(backColor_, color); }
   uint32_t ForeColor() const override { return foreColor_; }
-  void setForeColor(uint32_t color) override {
-    foreColor_ = color;
-    changed.Notify();
-  }
+  void setForeColor(uint32_t color) override { changed.Store(foreColor_, color); }
   StdFont Font() const override { return font_; }
   void setFont(const StdFont& font) override;
   int16_t Alignment() const override { return alignment_; }
   void setAlignment(int16_t alignment) override;
   std::string Tag() const override { return tag_; }
-  void setTag(const std::string& tag) override {
-    tag_ = tag;
-    changed.Notify();
-  }
+  void setTag(const std::string& tag) override { changed.Store(tag_, tag); }
 
   // Told after every change of what the object shows.
   ChangeNotice changed;

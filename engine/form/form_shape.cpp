@@ -6,14 +6,12 @@ namespace gridkit::engine {
 
 void FormShape::setWidth(int32_t width) {
   if (width < 0) throw Error::Standard(err::kInvalidPropertyValue);
-  width_ = width;
-  changed.Notify();
+  changed.Store(width_, width);
 }
 
 void FormShape::setHeight(int32_t height) {
   if (height < 0) throw Error::Standard(err::kInvalidPropertyValue);
-  height_ = height;
-  changed.Notify();
+  changed.Store(height_, height);
 }
 
 }  // namespace gridkit::engine

@@ -16,15 +16,9 @@ class GRIDKIT_ENGINE_EXPORT FormShape : public Shape {
   void setWidth(int32_t width) override;
   void setHeight(int32_t height) override;
   uint32_t BackColor() const override { return backColor_; }
-  void setBackColor(uint32_t color) override {
-    backColor_ = color;
-    changed.Notify();
-  }
+  void setBackColor(uint32_t color) override { changed.Store(backColor_, color); }
   uint32_t FillColor() const override { return fillColor_; }
-  void setFillColor(uint32_t color) override {
-    fillColor_ = color;
-    changed.Notify();
-  }
+  void setFillColor(uint32_t color) override { changed.Store(fillColor_, color); }
 
   // Told after every change of what the object shows.
   ChangeNotice changed;

@@ -35,8 +35,7 @@ void FormSurface::SetSize(int32_t width, int32_t height) {
 void FormSurface::Design(int32_t width, int32_t height) {
   if (width < 0 || height < 0) InvalidValue();
   width_ = width;
-  height_ = height;
-  changed.Notify();
+  changed.Store(height_, height);
 }
 
 int32_t FormSurface::ScaleHeight() const {
@@ -46,26 +45,22 @@ int32_t FormSurface::ScaleHeight() const {
 
 void FormSurface::setBorderStyle(int16_t style) {
   if (style != 0 && style != 1) InvalidValue();
-  borderStyle_ = style;
-  changed.Notify();
+  changed.Store(borderStyle_, style);
 }
 
 void FormSurface::setAppearance(int16_t appearance) {
   if (appearance != 0 && appearance != 1) InvalidValue();
-  appearance_ = appearance;
-  changed.Notify();
+  changed.Store(appearance_, appearance);
 }
 
 void FormSurface::setBackStyle(int16_t style) {
   if (style != 0 && style != 1) InvalidValue();
-  backStyle_ = style;
-  changed.Notify();
+  changed.Store(backStyle_, style);
 }
 
 void FormSurface::setFont(const StdFont& font) {
   if (!IsUsableFont(font)) InvalidValue();
-  font_ = font;
-  changed.Notify();
+  changed.Store(font_, font);
 }
 
 }  // namespace gridkit::engine

@@ -21,10 +21,7 @@ class GRIDKIT_ENGINE_EXPORT FormSurface : public ControlSurface {
   void setHeight(int32_t height) override;
   int32_t ScaleHeight() const override;
   bool Enabled() const override { return enabled_; }
-  void setEnabled(bool enabled) override {
-    enabled_ = enabled;
-    changed.Notify();
-  }
+  void setEnabled(bool enabled) override { changed.Store(enabled_, enabled); }
   int16_t BorderStyle() const override { return borderStyle_; }
   void setBorderStyle(int16_t style) override;
   int16_t Appearance() const override { return appearance_; }
@@ -34,25 +31,15 @@ class GRIDKIT_ENGINE_EXPORT FormSurface : public ControlSurface {
   StdFont Font() const override { return font_; }
   void setFont(const StdFont& font) override;
   float CurrentX() const override { return currentX_; }
-  void setCurrentX(float x) override {
-    currentX_ = x;
-    changed.Notify();
-  }
+  void setCurrentX(float x) override { changed.Store(currentX_, x); }
   float CurrentY() const override { return currentY_; }
-  void setCurrentY(float y) override {
-    currentY_ = y;
-    changed.Notify();
-  }
+  void setCurrentY(float y) override { changed.Store(currentY_, y); }
   bool FontTransparent() const override { return fontTransparent_; }
   void setFontTransparent(bool transparent) override {
-    fontTransparent_ = transparent;
-    changed.Notify();
+    changed.Store(fontTransparent_, transparent);
   }
   bool KeyPreview() const override { return keyPreview_; }
-  void setKeyPreview(bool preview) override {
-    keyPreview_ = preview;
-    changed.Notify();
-  }
+  void setKeyPreview(bool preview) override { changed.Store(keyPreview_, preview); }
 
   // The size the control was designed at, given without a resize.
   void Design(int32_t width, int32_t height);

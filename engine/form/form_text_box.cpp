@@ -41,15 +41,13 @@ void FormTextBox::setSelStart(int32_t start) {
   if (start < 0) InvalidValue();
   selStart_ = std::min(start, Length());
   selLength_ = 0;
-  anchor_ = selStart_;
-  changed.Notify();
+  changed.Store(anchor_, selStart_);
 }
 
 void FormTextBox::setSelLength(int32_t length) {
   if (length < 0) InvalidValue();
   selLength_ = std::min(length, Length() - selStart_);
-  anchor_ = selStart_;
-  changed.Notify();
+  changed.Store(anchor_, selStart_);
 }
 
 std::string FormTextBox::SelText() const {
@@ -63,50 +61,42 @@ void FormTextBox::setSelText(const std::string& text) {
 
 void FormTextBox::setMaxLength(int32_t length) {
   if (length < 0) InvalidValue();
-  maxLength_ = length;
-  changed.Notify();
+  changed.Store(maxLength_, length);
 }
 
 void FormTextBox::setAlignment(int16_t alignment) {
   if (alignment < 0 || alignment > 2) InvalidValue();
-  alignment_ = alignment;
-  changed.Notify();
+  changed.Store(alignment_, alignment);
 }
 
 void FormTextBox::setPasswordChar(const std::string& passwordChar) {
   if (CharCount(passwordChar) > 1) InvalidValue();
-  passwordChar_ = passwordChar;
-  changed.Notify();
+  changed.Store(passwordChar_, passwordChar);
 }
 
 void FormTextBox::setFont(const StdFont& font) {
   if (!IsUsableFont(font)) InvalidValue();
-  font_ = font;
-  changed.Notify();
+  changed.Store(font_, font);
 }
 
 void FormTextBox::setBorderStyle(int16_t style) {
   if (style != 0 && style != 1) InvalidValue();
-  borderStyle_ = style;
-  changed.Notify();
+  changed.Store(borderStyle_, style);
 }
 
 void FormTextBox::setMousePointer(int16_t pointer) {
   if ((pointer < 0 || pointer > 15) && pointer != 99) InvalidValue();
-  mousePointer_ = pointer;
-  changed.Notify();
+  changed.Store(mousePointer_, pointer);
 }
 
 void FormTextBox::setWidth(int32_t width) {
   if (width < 0) InvalidValue();
-  width_ = width;
-  changed.Notify();
+  changed.Store(width_, width);
 }
 
 void FormTextBox::setHeight(int32_t height) {
   if (height < 0) InvalidValue();
-  height_ = height;
-  changed.Notify();
+  changed.Store(height_, height);
 }
 
 void FormTextBox::SetFocus() {
@@ -138,8 +128,7 @@ void FormTextBox::SelectTo(int32_t active) {
   active = std::clamp(active, 0, Length());
   selStart_ = std::min(anchor, active);
   selLength_ = std::abs(active - anchor);
-  anchor_ = anchor;
-  changed.Notify();
+  changed.Store(anchor_, anchor);
 }
 
 void FormTextBox::Copy() {

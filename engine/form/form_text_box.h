@@ -29,60 +29,33 @@ class GRIDKIT_ENGINE_EXPORT FormTextBox : public TextBox {
   int16_t Alignment() const override { return alignment_; }
   void setAlignment(int16_t alignment) override;
   bool Locked() const override { return locked_; }
-  void setLocked(bool locked) override {
-    locked_ = locked;
-    changed.Notify();
-  }
+  void setLocked(bool locked) override { changed.Store(locked_, locked); }
   std::string PasswordChar() const override { return passwordChar_; }
   void setPasswordChar(const std::string& passwordChar) override;
   bool HideSelection() const override { return hideSelection_; }
-  void setHideSelection(bool hide) override {
-    hideSelection_ = hide;
-    changed.Notify();
-  }
+  void setHideSelection(bool hide) override { changed.Store(hideSelection_, hide); }
   StdFont Font() const override { return font_; }
   void setFont(const StdFont& font) override;
   uint32_t BackColor() const override { return backColor_; }
-  void setBackColor(uint32_t color) override {
-    backColor_ = color;
-    changed.Notify();
-  }
+  void setBackColor(uint32_t color) override { changed.Store(backColor_, color); }
   uint32_t ForeColor() const override { return foreColor_; }
-  void setForeColor(uint32_t color) override {
-    foreColor_ = color;
-    changed.Notify();
-  }
+  void setForeColor(uint32_t color) override { changed.Store(foreColor_, color); }
   bool Enabled() const override { return enabled_; }
-  void setEnabled(bool enabled) override {
-    enabled_ = enabled;
-    changed.Notify();
-  }
+  void setEnabled(bool enabled) override { changed.Store(enabled_, enabled); }
   int16_t BorderStyle() const override { return borderStyle_; }
   void setBorderStyle(int16_t style) override;
   bool CausesValidation() const override { return causesValidation_; }
-  void setCausesValidation(bool causes) override {
-    causesValidation_ = causes;
-    changed.Notify();
-  }
+  void setCausesValidation(bool causes) override { changed.Store(causesValidation_, causes); }
   StdPicture MouseIcon() const override { return mouseIcon_; }
-  void setMouseIcon(const StdPicture& icon) override {
-    mouseIcon_ = icon;
-    changed.Notify();
-  }
+  void setMouseIcon(const StdPicture& icon) override { changed.Store(mouseIcon_, icon); }
   int16_t MousePointer() const override { return mousePointer_; }
   void setMousePointer(int16_t pointer) override;
   int32_t Left() const override { return left_; }
   int32_t Top() const override { return top_; }
   int32_t Width() const override { return width_; }
   int32_t Height() const override { return height_; }
-  void setLeft(int32_t left) override {
-    left_ = left;
-    changed.Notify();
-  }
-  void setTop(int32_t top) override {
-    top_ = top;
-    changed.Notify();
-  }
+  void setLeft(int32_t left) override { changed.Store(left_, left); }
+  void setTop(int32_t top) override { changed.Store(top_, top); }
   void setWidth(int32_t width) override;
   void setHeight(int32_t height) override;
   void SetFocus() override;

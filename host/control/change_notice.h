@@ -46,6 +46,12 @@ class GRIDKIT_HOST_EXPORT ChangeNotice {
   // Each observer is told once; one that subscribes meanwhile is told from
   // the next notice on, one that leaves meanwhile is not told.
   void Notify() const;
+  // A setter's whole work: field takes value, and the observers are told.
+  template <class Field, class Value>
+  void Store(Field& field, Value&& value) const {
+    field = std::forward<Value>(value);
+    Notify();
+  }
 
  private:
   std::shared_ptr<Subscription::List> list_;

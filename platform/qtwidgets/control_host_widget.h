@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,19 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ControlHostWidget : public QWidget {
  protected:
   // name: the control's name on the form; empty: "Control1", "Control2", ...
   ControlHostWidget(QWidget* parent, std::string name);
+  // Places a Control under the widget's name, new or from saved when it
+  // is not null, at size where given, beforeLifeCycle seeing it before its
+  // life cycle's first event; then makes its views.
+  template <class Control>
+  Control& Place(host::PropertyBag* saved, const std::function<void(Control&)>& beforeLifeCycle,
+                 const engine::FormEngine::PlacedSize& size) {
+    engine::FormEngine& engine = form_->Engine();
+    Control& control =
+        saved ? engine.template PlaceSaved<Control>(name_, *saved, beforeLifeCycle, size)
+              : engine.template PlaceNew<Control>(name_, beforeLifeCycle, size);
+    Placed();
+    return control;
+  }
   // Once the control is placed: its views are made.
   void Placed();
   // After each Follow, once the widgets show the models: a Qt face tells

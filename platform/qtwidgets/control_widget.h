@@ -26,18 +26,13 @@ class ControlWidget : public ControlHostWidget {
   explicit ControlWidget(QWidget* parent, std::string name = {},
                          const std::function<void(ControlType&)>& beforeLifeCycle = {},
                          const engine::FormEngine::PlacedSize& size = {})
-      : ControlHostWidget(parent, std::move(name)) {
-    typed_ = &Form()->Engine().template PlaceNew<ControlType>(Name(), beforeLifeCycle, size);
-    Placed();
-  }
+      : ControlHostWidget(parent, std::move(name)),
+        typed_(&Place<ControlType>(nullptr, beforeLifeCycle, size)) {}
   ControlWidget(QWidget* parent, host::PropertyBag& saved, std::string name = {},
                 const std::function<void(ControlType&)>& beforeLifeCycle = {},
                 const engine::FormEngine::PlacedSize& size = {})
-      : ControlHostWidget(parent, std::move(name)) {
-    typed_ =
-        &Form()->Engine().template PlaceSaved<ControlType>(Name(), saved, beforeLifeCycle, size);
-    Placed();
-  }
+      : ControlHostWidget(parent, std::move(name)),
+        typed_(&Place<ControlType>(&saved, beforeLifeCycle, size)) {}
 
   ControlType& control() const { return *typed_; }
 

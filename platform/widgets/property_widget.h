@@ -27,14 +27,8 @@ class PropertyWidget : public ControlWidgetBase {
   // beforeLifeCycle sees the control before its life cycle's first event.
   PropertyWidget(QWidget* parent, const Placement& placement,
                  const std::function<void(Hosted&)>& beforeLifeCycle)
-      : ControlWidgetBase(parent, placement) {
-    engine::FormEngine& engine = Form()->Engine();
-    typed_ = placement.saved
-                 ? &engine.template PlaceSaved<Hosted>(Name(), *placement.saved, beforeLifeCycle,
-                                                       placement.size)
-                 : &engine.template PlaceNew<Hosted>(Name(), beforeLifeCycle, placement.size);
-    Placed();
-  }
+      : ControlWidgetBase(parent, placement),
+        typed_(&Place<Hosted>(placement.saved, beforeLifeCycle, placement.size)) {}
   ~PropertyWidget() override {
     // The control outlives the signals' object while the form removes it.
     if (Form()) typed_->events = typename Hosted::Events{};

@@ -13,6 +13,7 @@
 #include <QMetaProperty>
 #include <QWidget>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "gridkit/host/testing/scripted_message_box.h"
@@ -27,54 +28,43 @@
 namespace gridkit::widgets {
 namespace {
 
-QMetaType QtTypeOf(host::PropertyKind kind) {
+// Calls visit with std::type_identity<Q> for the Qt type of a kind.
+template <class Visit>
+auto WithQtTypeOf(host::PropertyKind kind, Visit&& visit) {
   switch (kind) {
     case host::PropertyKind::Boolean:
-      return QMetaType::fromType<bool>();
+      return visit(std::type_identity<bool>{});
     // Qt Designer edits no short property.
     case host::PropertyKind::Integer:
     case host::PropertyKind::Long:
-      return QMetaType::fromType<int>();
+      return visit(std::type_identity<int>{});
     case host::PropertyKind::Single:
     case host::PropertyKind::Double:
-      return QMetaType::fromType<double>();
+      return visit(std::type_identity<double>{});
     case host::PropertyKind::Color:
-      return QMetaType::fromType<QColor>();
+      return visit(std::type_identity<QColor>{});
     case host::PropertyKind::Text:
-      return QMetaType::fromType<QString>();
+      return visit(std::type_identity<QString>{});
     case host::PropertyKind::Font:
-      return QMetaType::fromType<QFont>();
+      return visit(std::type_identity<QFont>{});
     case host::PropertyKind::Picture:
-      return QMetaType::fromType<QPixmap>();
+      return visit(std::type_identity<QPixmap>{});
     case host::PropertyKind::Variant:
-      return QMetaType::fromType<QVariant>();
+      break;
   }
-  return {};
+  return visit(std::type_identity<QVariant>{});
+}
+
+QMetaType QtTypeOf(host::PropertyKind kind) {
+  return WithQtTypeOf(
+      kind, [](auto type) { return QMetaType::fromType<typename decltype(type)::type>(); });
 }
 
 // The control's value as its widget's Qt property shows it.
 QVariant AsQt(host::PropertyKind kind, const host::PropertyValue& value, const QWidget& widget) {
-  switch (kind) {
-    case host::PropertyKind::Boolean:
-      return QtProperty<bool>::From(value, widget);
-    case host::PropertyKind::Integer:
-    case host::PropertyKind::Long:
-      return QtProperty<int>::From(value, widget);
-    case host::PropertyKind::Single:
-    case host::PropertyKind::Double:
-      return QtProperty<double>::From(value, widget);
-    case host::PropertyKind::Color:
-      return QtProperty<QColor>::From(value, widget);
-    case host::PropertyKind::Text:
-      return QtProperty<QString>::From(value, widget);
-    case host::PropertyKind::Font:
-      return QtProperty<QFont>::From(value, widget);
-    case host::PropertyKind::Picture:
-      return QtProperty<QPixmap>::From(value, widget);
-    case host::PropertyKind::Variant:
-      return QtProperty<QVariant>::From(value, widget);
-  }
-  return {};
+  return WithQtTypeOf(kind, [&](auto type) {
+    return QVariant::fromValue(QtProperty<typename decltype(type)::type>::From(value, widget));
+  });
 }
 
 // Pixmaps have no equality of their own: their images compare.
