@@ -53,7 +53,11 @@ int main(int argc, char** argv) {
   out << "price " << ui.price->Text() << ' ' << ui.price->Value() << Qt::endl;
   out << "quantity " << ui.quantity->Text() << Qt::endl;
   out << "code " << ui.code->text() << Qt::endl;
-  out << "weight " << ui.weight->Value() << ' ' << ui.weight->Size() << Qt::endl;
+  // The boxes show the value in the form's pattern: whole part, decimals.
+  auto& boxes = ui.weight->control();
+  out << "weight " << ui.weight->Value() << ' ' << QString::fromStdString(boxes.txtInt().Text())
+      << '.' << QString::fromStdString(boxes.txtDec().Text()) << ' ' << ui.weight->Size()
+      << Qt::endl;
   out << "progress " << ui.progress->Value() << '/' << ui.progress->Max() << Qt::endl;
   return 0;
 }

@@ -225,7 +225,8 @@ class DesignerForm(unittest.TestCase):
                                    "Text,Value")
         # The values the form gives, the keys typed and the signals' work.
         self.assertEqual(lines[1:], ["amount 150 150", "price 3.5 3.5", "quantity 456789.00",
-                                     "code AB1C", "weight 7.25 600,60,255", "progress 150/200"])
+                                     "code AB1C", "weight 7.25 7.25 600,60,255",
+                                     "progress 150/200"])
 
     def test_the_designer_plugin_is_in_qts_plugin_folder_and_finds_its_libraries(self):
         (plugin,) = glob.glob(os.path.join(STAGE, "lib*", "**", "plugins", "designer",

@@ -1,6 +1,7 @@
 #include "gridkit_designer.h"
 
 #include <QIcon>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QPixmap>
 
@@ -24,31 +25,31 @@ const ControlEntry kEntries[] = {
     {"gridkit::widgets::Feskadel", "gridkit/widgets/feskadel.h", "An amount with two decimals",
      "Feskadel takes an amount with at most two decimals: digits, Backspace and one point; an "
      "empty box shows .00 on entry. Value follows the text; valueChanged tells of each change.",
-     "0.00", &Create<Feskadel>},
+     "0.00", &Feskadel::staticMetaObject, &Create<Feskadel>},
     {"gridkit::widgets::Gorlunde", "gridkit/widgets/gorlunde.h",
      "An amount with two decimals, completed on leaving",
      "Gorlunde takes an amount as Feskadel does and completes it to two decimals when the focus "
      "leaves. Value follows the text.",
-     "1.5", &Create<Gorlunde>},
+     "1.5", &Gorlunde::staticMetaObject, &Create<Gorlunde>},
     {"gridkit::widgets::Number", "gridkit/widgets/number.h",
      "A fixed-width number with a set number of decimals",
      "Number keeps its value in a field of MaxLength characters with DecimalPlace decimals; "
      "digits overtype the field. Value keeps the kind it was given.",
-     "12.0", &Create<Number>},
+     "12.0", &Number::staticMetaObject, &Create<Number>},
     {"gridkit::widgets::mcontrol", "gridkit/widgets/mcontrol.h",
      "A typed entry box: whole numbers, decimals, letters, letters and digits",
      "mcontrol filters keys by number_type: 0 whole numbers, 1 fixed decimals (dec places), 2 "
      "letters, 3 letters and digits. lostmode 1 makes Enter move on.",
-     "Ab1", &Create<mcontrol>},
+     "Ab1", &mcontrol::staticMetaObject, &Create<mcontrol>},
     {"gridkit::widgets::GenNumber", "gridkit/widgets/gennumber.h",
      "A number in separate whole and decimal boxes",
      "GenNumber takes the whole part and the decimals in two boxes shaped by Formatstr "
      "(\"0000.000\"); Value is the number they make.",
-     "0|00", &Create<GenNumber>},
+     "0|00", &GenNumber::staticMetaObject, &Create<GenNumber>},
     {"gridkit::widgets::Mirvalo", "gridkit/widgets/mirvalo.h", "A progress bar with the percentage",
      "Mirvalo shows Value out of Max as a bar and a percentage. Set Max first, then move Value "
      "forward.",
-     "%", &Create<Mirvalo>},
+     "%", &Mirvalo::staticMetaObject, &Create<Mirvalo>},
 };
 
 }  // namespace
@@ -103,8 +104,23 @@ QString ControlPlugin::domXml() const {
   const QString className = name();
   QString objectName = className.section(QStringLiteral("::"), -1);
   objectName[0] = objectName[0].toLower();
-  return QStringLiteral("<ui language=\"c++\"><widget class=\"%1\" name=\"%2\"/></ui>")
-      .arg(className, objectName);
+  // The controls' texts are data, not words to translate: uic sets a
+  // translatable text in retranslateUi, after every other property, which
+  // would give GenNumber's Formatstr after its Value, out of the control's
+  // loading order.
+  QString texts;
+  for (int i = entry_.meta->propertyOffset(); i < entry_.meta->propertyCount(); ++i) {
+    const QMetaProperty property = entry_.meta->property(i);
+    if (property.metaType() != QMetaType::fromType<QString>()) continue;
+    texts += QStringLiteral(
+                 "<stringpropertyspecification name=\"%1\" notr=\"true\" type=\"singleline\"/>")
+                 .arg(QString::fromLatin1(property.name()));
+  }
+  return QStringLiteral(
+             "<ui language=\"c++\"><widget class=\"%1\" name=\"%2\"/><customwidgets>"
+             "<customwidget><class>%1</class><propertyspecifications>%3</propertyspecifications>"
+             "</customwidget></customwidgets></ui>")
+      .arg(className, objectName, texts);
 }
 
 ControlCollection::ControlCollection(QObject* parent) : QObject(parent) {

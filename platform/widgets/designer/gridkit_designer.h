@@ -20,6 +20,7 @@ struct ControlEntry {
   const char* toolTip;
   const char* whatsThis;
   const char* iconText;  // drawn on the control's icon
+  const QMetaObject* meta;
   QWidget* (*create)(QWidget* parent, bool designing);
 };
 

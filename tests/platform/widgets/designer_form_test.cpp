@@ -64,6 +64,14 @@ TEST(DesignerPlugin, OffersTheSixControlsInTheGridkitGroupAndMakesThemInDesignMo
     EXPECT_FALSE(widget->whatsThis().isEmpty());
     EXPECT_TRUE(widget->includeFile().startsWith("gridkit/widgets/"));
     EXPECT_TRUE(widget->domXml().contains("class=\"" + widget->name() + "\""));
+    // Texts are saved untranslatable, so that uic sets them in order.
+    const QMetaObject* meta = widget->createWidget(&form)->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+      if (meta->property(i).metaType() != QMetaType::fromType<QString>()) continue;
+      EXPECT_TRUE(widget->domXml().contains(
+          QStringLiteral("name=\"%1\" notr=\"true\"").arg(meta->property(i).name())))
+          << meta->property(i).name();
+    }
     // Made before the form editor initialised the plugin (as QUiLoader
     // makes it): the control runs.
     auto* running = qobject_cast<ControlWidgetBase*>(widget->createWidget(&form));
