@@ -17,6 +17,9 @@ endforeach()
 # The widgets are what a Qt developer includes first: "gridkit/widgets/...".
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/platform/widgets ${GRIDKIT_BUILD_INCLUDE_DIR}/gridkit/widgets
      SYMBOLIC)
+# Hosting (CreateObject, CallByName) is included as "gridkit/hosting/...".
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/platform/hosting ${GRIDKIT_BUILD_INCLUDE_DIR}/gridkit/hosting
+     SYMBOLIC)
 
 set(GRIDKIT_PKGCONFIG_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/gridkit.pc.in)
 

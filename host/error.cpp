@@ -45,6 +45,8 @@ constexpr std::array kStandardErrors{
     StandardEntry{424, "Object required"},
     StandardEntry{429, "ActiveX component can't create object"},
     StandardEntry{438, "Object doesn't support this property or method"},
+    StandardEntry{448, "Named argument not found"},
+    StandardEntry{449, "Argument not optional"},
     StandardEntry{450, "Wrong number of arguments or invalid property assignment"},
     StandardEntry{440, "Automation error"},
     StandardEntry{482, "Printer error"},

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "class_commands.h"
 #include "csv_command.h"
 #include "demo_command.h"
 #include "excel_command.h"
@@ -23,6 +24,7 @@
 #include "lookup_command.h"
 #include "print_command.h"
 #include "printers_command.h"
+#include "script_command.h"
 #include "usage_text.h"
 
 namespace {
@@ -44,6 +46,13 @@ int Dispatch(const std::vector<std::string>& args) {
     return RunPrintCommand(rest, {std::cin, isatty(STDIN_FILENO) != 0}, std::cout, std::cerr);
   }
   if (command == "printers") return RunPrintersCommand(rest, std::cout);
+  if (command == "register") return RunRegisterCommand(rest, std::cout);
+  if (command == "unregister") return RunUnregisterCommand(rest, std::cout);
+  if (command == "classes") return RunClassesCommand(rest, std::cout);
+  if (command == "typelib") return RunTypelibCommand(rest, std::cout, std::cerr);
+  if (command == "script") {
+    return RunScriptCommand(rest, {std::cin, isatty(STDIN_FILENO) != 0}, std::cout, std::cerr);
+  }
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << UsageText();
     return apps::kExitCompleted;

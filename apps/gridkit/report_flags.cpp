@@ -71,14 +71,18 @@ print::ReportOptions ReadReportOptions(const CommandOptions& options) {
   return report;
 }
 
-BoxAnswer ReadLandscapeAnswer(const CommandOptions& options) {
+BoxAnswer ReadBoxAnswer(const CommandOptions& options, std::string_view name) {
   static const Words<BoxAnswer> kAnswers = {
       {"ask", BoxAnswer::Ask},
       {"yes", BoxAnswer::Yes},
       {"no", BoxAnswer::No},
       {"cancel", BoxAnswer::Cancel},
   };
-  return ReadWord(options, "landscape", kAnswers, BoxAnswer::Ask);
+  return ReadWord(options, name, kAnswers, BoxAnswer::Ask);
+}
+
+BoxAnswer ReadLandscapeAnswer(const CommandOptions& options) {
+  return ReadBoxAnswer(options, "landscape");
 }
 
 double ReadHostWWidth(const CommandOptions& options, double fallback) {

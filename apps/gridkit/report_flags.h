@@ -14,6 +14,8 @@ print::ReportOptions ReadReportOptions(const CommandOptions& options);
 
 // --landscape ask|yes|no|cancel, ask by default.
 BoxAnswer ReadLandscapeAnswer(const CommandOptions& options);
+// The answer to every question a message box asks: ask, yes, no or cancel.
+BoxAnswer ReadBoxAnswer(const CommandOptions& options, std::string_view name);
 
 // --host-w-width TWIPS, a positive number; fallback when absent.
 double ReadHostWWidth(const CommandOptions& options, double fallback);

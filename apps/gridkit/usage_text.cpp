@@ -34,6 +34,12 @@ std::string UsageText() {
                  [--retfldno3 N] [--setwidcol1 N --sizwidcol1 N] [--setwidcol2 N --sizwidcol2 N]
                  [--settextno1 N] [--settextno2 N] [--msgreq TEXT] [--count-unknown]
                  [--calls N] [--locale NAME] [--toolkit headless|qt] [--keys KEYS]
+  gridkit register SERVER... [--system | --registry FILE]
+  gridkit unregister SERVER... [--system | --registry FILE]
+  gridkit classes
+  gridkit typelib IDENTIFIER
+  gridkit script FILE.js [--out FILE.xlsx] [--pdf FILE.pdf] [--answer ask|yes|no|cancel]
+                 [--csv-folder DIR] [--locale NAME]
   gridkit --help
 
 excel   exports a flexible grid to a workbook, as a host's ExcelPosting would:
@@ -168,6 +174,30 @@ lookup  shows the records of the query in the lookup's pick-list (genviewfill),
           --toolkit qt          the real Qt dialog (offscreen without a
                                 display); without --keys, on a display, the
                                 person at the terminal uses it
+register
+        asks each class server (libgridkit_NAME_server.so) what it serves and
+        writes its classes into the user's registry
+        ($XDG_DATA_HOME/gridkit/registry.json), or with --system into the
+        install prefix's (PREFIX/share/gridkit/registry.json); unregister
+        removes them
+classes lists every registered identifier and its server; the user's
+        entries win over the system's
+typelib prints the class's type library as JSON: properties, methods with
+        their parameters (types, optional flags, defaults, by-reference
+        flags), events and enumerations
+script  runs a JavaScript host (Qt's QJSEngine): CreateObject("Pormanta.
+        ExcelPosting"), Class1, Grid.fromJson(FILE) / Grid.fromSqlite(DB, SQL),
+        ListView.* and DataGrid.* alike, RecordSet.fromSqlite(DB, SQL),
+        Font({Name, Size, Bold, Italic}), HostForm, print(...). A method's
+        last argument may be an object of named arguments; an error a
+        component raises is an exception with .number and .description:
+          --out FILE.xlsx       the first workbook shown (later ones FILE-2.xlsx
+                                ...) [a new file in the temp folder]
+          --pdf FILE.pdf        what the built-in printer "PDF" writes
+          --answer WORD         the answer to every message box's question [ask]
+          --csv-folder DIR      where FlexGridToCsv writes [its server's folder]
+          --locale NAME         the regional settings [the machine's]
+        Exit status 1 when the script ends in an uncaught error.
 
 Message boxes are printed on standard error, one line each; a print job's
 failure as "gridkit: REASON".

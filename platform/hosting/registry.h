@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "gridkit/hosting_export.h"
+
+namespace gridkit::hosting {
+
+// One registry file: which server serves each class identifier. Plain JSON a
+// person can read, written whole to a new file that then replaces the old,
+// so a reader never sees half of it:
+//   {"classes": {"Pormanta.ExcelPosting": {"server": "/usr/.../libgridkit_pormanta_server.so"}}}
+class GRIDKIT_HOSTING_EXPORT Registry {
+ public:
+  explicit Registry(QString file) : file_(std::move(file)) {}
+
+  // The user's: $XDG_DATA_HOME/gridkit/registry.json (~/.local/share when
+  // unset). It wins over the system's.
+  static QString UserFile();
+  // The system's, under the install prefix this library lies in:
+  // PREFIX/share/gridkit/registry.json.
+  static QString SystemFile();
+
+  const QString& File() const { return file_; }
+  // Identifier to server path; empty when the file does not exist. Raises
+  // host::Error when it exists and cannot be read as a registry.
+  QMap<QString, QString> Entries() const;
+  void Add(const QStringList& identifiers, const QString& server) const;
+  // Removes the entries of this server; returns the identifiers removed.
+  QStringList Remove(const QString& server) const;
+
+ private:
+  void Write(const QMap<QString, QString>& entries) const;
+
+  QString file_;
+};
+
+// The server registered for an identifier, the user's registry first.
+GRIDKIT_HOSTING_EXPORT std::optional<QString> RegisteredServer(const QString& identifier);
+
+// Every registered class, the user's entries over the system's.
+GRIDKIT_HOSTING_EXPORT QMap<QString, QString> RegisteredClasses();
+
+}  // namespace gridkit::hosting
