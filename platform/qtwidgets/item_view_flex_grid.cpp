@@ -13,6 +13,8 @@
 #include "gridkit/host/grid/grid_errors.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 
+Q_DECLARE_METATYPE(std::shared_ptr<gridkit::qtwidgets::FlexViewState>)
+
 namespace gridkit::qtwidgets {
 
 namespace {
@@ -60,9 +62,20 @@ class ItemViewFlexGrid::Follower : public QObject {
   QTimer timer_;
 };
 
+std::shared_ptr<FlexViewState> ItemViewFlexGrid::StateOf(QTableView& view) {
+  constexpr const char* kState = "gridkit_flex_grid_state";
+  auto state = view.property(kState).value<std::shared_ptr<FlexViewState>>();
+  if (!state) {
+    state = std::make_shared<FlexViewState>();
+    view.setProperty(kState, QVariant::fromValue(state));
+  }
+  return state;
+}
+
 ItemViewFlexGrid::ItemViewFlexGrid(QTableView* view)
     : view_(view), follower_(std::make_unique<Follower>(*this)) {
   if (!view || !view->model()) throw host::Error::Standard(host::err::kObjectNotSet);
+  state_ = StateOf(*view);
   model_ = view->model();
   dpi_ = view->logicalDpiX();
   view->installEventFilter(follower_.get());
@@ -91,37 +104,37 @@ QAbstractItemModel& ItemViewFlexGrid::Model() const {
 }
 
 void ItemViewFlexGrid::setHeaderRow(bool header) {
-  if (header == headerRow_) return;
-  headerRow_ = header;
+  if (header == state_->headerRow) return;
+  state_->headerRow = header;
   row_ = std::clamp(row_ + (header ? 1 : -1), 0, std::max(0, Rows() - 1));
 }
 
 void ItemViewFlexGrid::setFixedModelRows(int32_t rows) {
   if (rows < 0 || rows > Model().rowCount())
     throw host::Error::Standard(host::err::kInvalidPropertyValue);
-  fixedModelRows_ = rows;
+  state_->fixedModelRows = rows;
 }
 
 void ItemViewFlexGrid::setMergeRow(int32_t row, bool merge) {
   CheckRow(row);
   if (merge) {
-    mergeRows_.insert(row);
+    state_->mergeRows.insert(row);
   } else {
-    mergeRows_.erase(row);
+    state_->mergeRows.erase(row);
   }
 }
 
 void ItemViewFlexGrid::setMergeCol(int32_t col, bool merge) {
   CheckCol(col);
   if (merge) {
-    mergeCols_.insert(col);
+    state_->mergeCols.insert(col);
   } else {
-    mergeCols_.erase(col);
+    state_->mergeCols.erase(col);
   }
 }
 
 int32_t ItemViewFlexGrid::Rows() const {
-  return (headerRow_ ? 1 : 0) + Model().rowCount();
+  return (state_->headerRow ? 1 : 0) + Model().rowCount();
 }
 
 int32_t ItemViewFlexGrid::Cols() const {
@@ -129,7 +142,7 @@ int32_t ItemViewFlexGrid::Cols() const {
 }
 
 int32_t ItemViewFlexGrid::FixedRows() const {
-  return (headerRow_ ? 1 : 0) + std::min(fixedModelRows_, Model().rowCount());
+  return (state_->headerRow ? 1 : 0) + std::min(state_->fixedModelRows, Model().rowCount());
 }
 
 void ItemViewFlexGrid::ResizeModel(int32_t rows, int32_t cols) {
@@ -147,7 +160,7 @@ void ItemViewFlexGrid::ResizeModel(int32_t rows, int32_t cols) {
 
 void ItemViewFlexGrid::setRows(int32_t rows) {
   if (rows < FixedRows()) throw host::Error::Standard(host::err::kInvalidPropertyValue);
-  ResizeModel(rows - (headerRow_ ? 1 : 0), Cols());
+  ResizeModel(rows - (state_->headerRow ? 1 : 0), Cols());
   row_ = std::min(row_, std::max(0, Rows() - 1));
 }
 
@@ -169,7 +182,7 @@ QVariant ItemViewFlexGrid::Data(int32_t row, int32_t col, int role) const {
   CheckRow(row);
   CheckCol(col);
   const QAbstractItemModel& model = Model();
-  if (headerRow_) {
+  if (state_->headerRow) {
     if (row == 0) return model.headerData(col, Qt::Horizontal, role);
     --row;
   }
@@ -185,7 +198,7 @@ void ItemViewFlexGrid::SetData(int32_t row, int32_t col, const QVariant& value, 
   CheckCol(col);
   currentFontRead_ = false;
   QAbstractItemModel& model = Model();
-  if (headerRow_) {
+  if (state_->headerRow) {
     if (row == 0) {
       model.setHeaderData(col, Qt::Horizontal, value, role);
       return;
@@ -214,8 +227,8 @@ void ItemViewFlexGrid::setCol(int32_t col) {
 // The current cell was checked when it was set; a cell the model has lost
 // since reads as empty.
 QVariant ItemViewFlexGrid::CurrentData(int role) const {
-  if (headerRow_ && row_ == 0) return Model().headerData(col_, Qt::Horizontal, role);
-  return CellData(row_ - (headerRow_ ? 1 : 0), col_, role);
+  if (state_->headerRow && row_ == 0) return Model().headerData(col_, Qt::Horizontal, role);
+  return CellData(row_ - (state_->headerRow ? 1 : 0), col_, role);
 }
 
 // A walk asks for bold and italic one after the other: the font is read once.
@@ -260,8 +273,8 @@ std::string ItemViewFlexGrid::TextMatrix(int32_t row, int32_t col) const {
 void ItemViewFlexGrid::setTextMatrix(int32_t row, int32_t col, std::string text) {
   SetData(row, col, qt::ToQString(text), Qt::EditRole);
   // A column given an alignment keeps it in cells filled later.
-  const auto aligned = colAlignments_.find(col);
-  if (aligned != colAlignments_.end() && row >= FixedRows() && aligned->second != 9) {
+  const auto aligned = state_->colAlignments.find(col);
+  if (aligned != state_->colAlignments.end() && row >= FixedRows() && aligned->second != 9) {
     SetData(row, col, QVariant::fromValue(QtAlignmentOfFlex(aligned->second)),
             Qt::TextAlignmentRole);
   }
@@ -272,8 +285,9 @@ int32_t ItemViewFlexGrid::ColWidth(int32_t col) const {
   // A hidden column is 0 pixels wide.
   const int pixels = view_->columnWidth(col);
   if (pixels == 0) return 0;
-  const auto given = givenWidths_.find(col);
-  if (given != givenWidths_.end() && given->second.second == pixels) return given->second.first;
+  const auto given = state_->givenWidths.find(col);
+  if (given != state_->givenWidths.end() && given->second.second == pixels)
+    return given->second.first;
   return PixelsToTwips(pixels, dpi_);
 }
 
@@ -287,14 +301,14 @@ void ItemViewFlexGrid::setColWidth(int32_t col, int32_t twips) {
   QHeaderView* header = view_->horizontalHeader();
   if (pixels < header->minimumSectionSize()) header->setMinimumSectionSize(pixels);
   view_->setColumnWidth(col, pixels);
-  givenWidths_[col] = {twips, pixels};
+  state_->givenWidths[col] = {twips, pixels};
 }
 
 int16_t ItemViewFlexGrid::ColAlignment(int32_t col) const {
   CheckCol(col);
-  const auto aligned = colAlignments_.find(col);
-  if (aligned != colAlignments_.end()) return aligned->second;
-  if (ownColAlignments_) return 9;
+  const auto aligned = state_->colAlignments.find(col);
+  if (aligned != state_->colAlignments.end()) return aligned->second;
+  if (state_->ownColAlignments) return 9;
   // The column's alignment is that of its first data cell.
   const int32_t first = FixedRows();
   if (first >= Rows()) return 9;
@@ -305,7 +319,7 @@ int16_t ItemViewFlexGrid::ColAlignment(int32_t col) const {
 
 void ItemViewFlexGrid::setColAlignment(int32_t col, int16_t code) {
   CheckCol(col);
-  colAlignments_[col] = code;
+  state_->colAlignments[col] = code;
   const QVariant alignment = code == 9 ? QVariant() : QVariant::fromValue(QtAlignmentOfFlex(code));
   for (int32_t row = FixedRows(); row < Rows(); ++row)
     SetData(row, col, alignment, Qt::TextAlignmentRole);
@@ -313,12 +327,12 @@ void ItemViewFlexGrid::setColAlignment(int32_t col, int16_t code) {
 
 bool ItemViewFlexGrid::MergeRow(int32_t row) const {
   CheckRow(row);
-  return mergeRows_.count(row) != 0;
+  return state_->mergeRows.count(row) != 0;
 }
 
 bool ItemViewFlexGrid::MergeCol(int32_t col) const {
   CheckCol(col);
-  return mergeCols_.count(col) != 0;
+  return state_->mergeCols.count(col) != 0;
 }
 
 int32_t ItemViewFlexGrid::TopRow() const {
@@ -361,7 +375,7 @@ void ItemViewFlexGrid::FollowLater() {
 void ItemViewFlexGrid::Follow() {
   if (!view_ || !model_) return;
   QAbstractItemModel& model = *model_;
-  const int32_t header = headerRow_ ? 1 : 0;
+  const int32_t header = state_->headerRow ? 1 : 0;
   following_ = true;
   const QModelIndex current = model.index(std::max(0, row_ - header), col_);
   if (current.isValid() && row_ >= header) {
@@ -376,7 +390,7 @@ void ItemViewFlexGrid::Follow() {
 }
 
 void ItemViewFlexGrid::UserMoved(int modelRow, int col) {
-  row_ = modelRow + (headerRow_ ? 1 : 0);
+  row_ = modelRow + (state_->headerRow ? 1 : 0);
   col_ = col;
   currentFontRead_ = false;
   if (events.RowColChange) events.RowColChange();

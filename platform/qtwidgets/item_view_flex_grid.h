@@ -23,6 +23,21 @@
 
 namespace gridkit::qtwidgets {
 
+// What a flexible grid has and a view has not (fixed rows, merge flags,
+// column alignments, given widths) is kept with the view, so that every
+// adapter over the same view, one made later included, sees the same grid.
+struct FlexViewState {
+  bool headerRow = false;
+  bool ownColAlignments = false;
+  int32_t fixedModelRows = 0;
+  std::set<int32_t> mergeRows;
+  std::set<int32_t> mergeCols;
+  std::map<int32_t, int16_t> colAlignments;
+  // The twips a column was given and the pixels they made: read back
+  // exactly while the view keeps that width.
+  std::map<int32_t, std::pair<int32_t, int>> givenWidths;
+};
+
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid {
  public:
   explicit ItemViewFlexGrid(QTableView* view);
@@ -32,13 +47,13 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid
 
   // The view's column header as fixed row 0, ahead of the model's rows
   // (off by default).
-  bool HeaderRow() const { return headerRow_; }
+  bool HeaderRow() const { return state_->headerRow; }
   void setHeaderRow(bool header);
   // How many of the model's first rows are fixed (0 by default).
   void setFixedModelRows(int32_t rows);
   // Column alignments as set, 9 (general) until set, instead of that of a
   // column's first data cell (for a grid the kit fills itself).
-  void setOwnColAlignments(bool own) { ownColAlignments_ = own; }
+  void setOwnColAlignments(bool own) { state_->ownColAlignments = own; }
   void setMergeRow(int32_t row, bool merge);
   void setMergeCol(int32_t col, bool merge);
 
@@ -108,20 +123,14 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid
   QPointer<QAbstractItemModel> model_;
   int dpi_ = 96;
   std::unique_ptr<Follower> follower_;
-  bool headerRow_ = false;
-  bool ownColAlignments_ = false;
-  int32_t fixedModelRows_ = 0;
+  static std::shared_ptr<FlexViewState> StateOf(QTableView& view);
+
+  std::shared_ptr<FlexViewState> state_;
   int32_t row_ = 0;
   int32_t col_ = 0;
   int32_t topRow_ = -1;     // to show when the view follows
   int32_t topRowSet_ = -1;  // the last one set
   bool following_ = false;
-  std::set<int32_t> mergeRows_;
-  std::set<int32_t> mergeCols_;
-  std::map<int32_t, int16_t> colAlignments_;
-  // The twips a column was given and the pixels they made: read back
-  // exactly while the view keeps that width.
-  std::map<int32_t, std::pair<int32_t, int>> givenWidths_;
   mutable host::StdFont font_;
   mutable QVariant currentFont_;
   mutable bool currentFontRead_ = false;

@@ -2,7 +2,8 @@
 """Which folders each source folder may include, and a check that no source
 file includes any other. Components see the seams and their own folder; the
 seams see nothing above them; the engines see the seams; the platform
-adapters see the seams and the engines (the widgets also the controls); the hosts see everything."""
+adapters see the seams and the engines (the widgets also the controls, a class server its
+deliverable); the hosts see everything."""
 
 import os
 import re
@@ -27,6 +28,11 @@ RULES = [
     # The controls' Qt face stands on the controls themselves.
     ("platform/widgets/", SEAMS + ["engine/", "platform/", "widgets/", "entry/", "progress/",
                                    "lookup/"]),
+    # Hosting serves classes by identifier over the adapters.
+    ("platform/hosting/", SEAMS + ["engine/", "platform/", "hosting/"]),
+    # A class server stands on its deliverable and the hosting library.
+    ("platform/servers/", SEAMS + ["engine/", "platform/", "hosting/", "widgets/", "export/",
+                                   "print/", "lookup/", "brisolet/", "caldrino/", "dunmoret/"]),
     ("platform/", SEAMS + ["engine/", "platform/"]),
 ]
 # A seam's include never reaches its stand-ins.

@@ -7,6 +7,7 @@ Run as: python3 test_host_app.py BUILD_DIR SOURCE_DIR EXTRA_FLAGS
 """
 
 import glob
+import json
 import os
 import re
 import shutil
@@ -22,7 +23,11 @@ STAGE = WORK = None
 LIBRARIES = ["host", "engine", "host_testing", "pormanta", "nastrelle", "ostravin", "brisolet",
              "caldrino", "dunmoret", "feskadel", "gorlunde", "numbers", "hevrastil", "lumbrecht",
              "mirvalo", "kestrova", "platform_xlsx", "platform_qt", "platform_qtwidgets",
-             "widgets"]
+             "widgets", "hosting"]
+IDENTIFIERS = ["Brisolet.Caldrino", "Caldrino.Caldrino", "Dunmoret.Brisolet", "Feskadel.Feskadel",
+               "Gorlunde.Gorlunde", "Hevrastil.mcontrol", "Kestrova.Class1", "Lumbrecht.GenNumber",
+               "Mirvalo.Mirvalo", "Nastrelle.FlexGridToCsvPosting", "Numbers.Number",
+               "Ostravin.ClsOstravin", "Pormanta.ExcelPosting"]
 
 
 def run(args, **kwargs):
@@ -232,6 +237,66 @@ class DesignerForm(unittest.TestCase):
         (plugin,) = glob.glob(os.path.join(STAGE, "lib*", "**", "plugins", "designer",
                                            "libgridkit_designer.so"), recursive=True)
         self.assertNotIn("not found", run(["ldd", plugin]).stdout)
+
+
+class ClassServers(unittest.TestCase):
+    """The installed class servers: cmake --install registered them in the
+    prefix's registry; the installed gridkit lists them, prints each type
+    library, and a user's registry wins over the system's."""
+
+    def gridkit(self, *args):
+        home = tempfile.mkdtemp(dir=WORK)
+        env = dict(os.environ, XDG_DATA_HOME=home, QT_QPA_PLATFORM="offscreen")
+        return run([os.path.join(STAGE, "bin", "gridkit"), *args], env=env), env
+
+    def registered(self, env):
+        listed = run([os.path.join(STAGE, "bin", "gridkit"), "classes"], env=env).stdout
+        return dict(line.split(None, 1) for line in listed.splitlines())
+
+    def test_cmake_install_registered_every_server_of_the_prefix(self):
+        _, env = self.gridkit("classes")
+        classes = self.registered(env)
+        self.assertEqual(sorted(classes), IDENTIFIERS)
+        servers = os.path.join(STAGE, "lib", "gridkit", "servers")
+        for identifier, server in classes.items():
+            self.assertEqual(os.path.dirname(server), servers, identifier)
+            self.assertNotIn("not found", run(["ldd", server]).stdout)
+
+    def test_every_class_prints_its_type_library(self):
+        for identifier in IDENTIFIERS:
+            with self.subTest(identifier):
+                result, _ = self.gridkit("typelib", identifier)
+                library = json.loads(result.stdout)
+                self.assertEqual(library["identifier"], identifier)
+                self.assertEqual(library["class"], identifier.split(".")[1])
+
+    def test_the_users_registry_wins_until_its_entry_is_removed(self):
+        (server,) = glob.glob(os.path.join(STAGE, "lib", "gridkit", "servers",
+                                           "libgridkit_pormanta_server.so"))
+        copy = os.path.join(tempfile.mkdtemp(dir=WORK), "libgridkit_pormanta_server.so")
+        shutil.copy(server, copy)
+        _, env = self.gridkit("classes")
+        gridkit = os.path.join(STAGE, "bin", "gridkit")
+        run([gridkit, "register", copy], env=env)
+        self.assertEqual(self.registered(env)["Pormanta.ExcelPosting"], copy)
+        run([gridkit, "unregister", copy], env=env)
+        self.assertEqual(self.registered(env)["Pormanta.ExcelPosting"], server)
+
+    def test_a_late_bound_host_creates_and_calls_by_name(self):
+        build = build_with_find_package("late-bound", "late-bound-build")
+        out = os.path.join(WORK, "late-bound.xlsx")
+        result = run([os.path.join(build, "late-bound"), out],
+                     env=dict(os.environ, QT_QPA_PLATFORM="offscreen",
+                              XDG_DATA_HOME=tempfile.mkdtemp(dir=WORK)))
+        self.assertEqual(result.stdout.splitlines(), [
+            "exported " + out, "report: Invalid Printer Name",
+            "error 438: Object doesn't support this property or method: FlexGridToExcle",
+            "error 438: Object doesn't support this property or method: argXY",
+            "unloaded 2"])
+        sheet = openpyxl.load_workbook(out).active
+        rows = [list(row) for row in sheet.iter_rows(values_only=True)]
+        self.assertEqual(rows[0][0], "Sales by region")
+        self.assertIn(["North", 6702.5], rows)
 
 
 if __name__ == "__main__":
