@@ -63,7 +63,8 @@ void BM_CreateObject_First(benchmark::State& state) {
 void BM_CreateObject_Later(benchmark::State& state) {
   Host();
   std::unique_ptr<QObject> keep(CreateObject("Pormanta.ExcelPosting"));
-  for (auto _ : state) delete CreateObject("Pormanta.ExcelPosting");
+  for (auto _ : state)
+    delete CreateObject("Pormanta.ExcelPosting");
 }
 
 void Check(Hosting& host) {
@@ -95,5 +96,11 @@ void BM_FlexGridToExcel_LateBound(benchmark::State& state) {
 
 BENCHMARK(BM_CreateObject_First)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_CreateObject_Later)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FlexGridToExcel_EarlyBound)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
-BENCHMARK(BM_FlexGridToExcel_LateBound)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(BM_FlexGridToExcel_EarlyBound)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(3);
+BENCHMARK(BM_FlexGridToExcel_LateBound)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(3);

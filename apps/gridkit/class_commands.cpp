@@ -123,8 +123,9 @@ int RunTypelibCommand(std::span<const std::string> args, std::ostream& out, std:
   hosting::UseHostServices(MakeCommandLineServices({}, {none, false}, err));
   QObject* object = CreateObject(identifier);
   QJsonObject library = hosting::TypeLibrary(object);
-  library.insert("identifier", identifier);
-  library.insert("server", hosting::RegisteredServer(identifier).value_or(QString()));
+  const std::optional<hosting::Registration> registered = hosting::RegisteredServer(identifier);
+  library.insert("identifier", registered ? registered->identifier : identifier);
+  library.insert("server", registered ? registered->server : QString());
   // A global class's one instance stays the application's.
   if (!object->parent()) delete object;
   hosting::UseHostServices(nullptr);

@@ -87,21 +87,21 @@ namespace gridkit {
 
 QObject* CreateObject(const QString& identifier) {
   using namespace hosting;
-  std::optional<QString> server;
+  std::optional<Registration> registered;
   try {
-    server = RegisteredServer(identifier);
+    registered = RegisteredServer(identifier);
   } catch (const host::Error& error) {
     CannotCreate(identifier, QString::fromStdString(error.Description()));
   }
-  if (!server) CannotCreate(identifier, "no class of this identifier is registered");
+  if (!registered) CannotCreate(identifier, "no class of this identifier is registered");
   ClassServer* classes = nullptr;
   try {
-    classes = &LoadServer(*server);
+    classes = &LoadServer(registered->server);
   } catch (const host::Error& error) {
     CannotCreate(identifier, QString::fromStdString(error.Description()));
   }
-  QObject* object = classes->CreateInstance(identifier, CurrentHostServices());
-  if (!object) CannotCreate(identifier, "its server " + *server + " does not serve it");
+  QObject* object = classes->CreateInstance(registered->identifier, CurrentHostServices());
+  if (!object) CannotCreate(identifier, "its server " + registered->server + " does not serve it");
   return object;
 }
 

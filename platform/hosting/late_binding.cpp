@@ -134,6 +134,15 @@ QVariant Coerced(const QVariant& value, QMetaType target, const QString& what) {
     Raise(host::err::kTypeMismatch, what + " does not take an object");
   }
   CheckRange(value, target);
+  if (target.flags() & QMetaType::IsEnumeration) {
+    // Made from its number, not converted by the meta-type system, which
+    // would register the class's enumeration process-wide and keep it after
+    // its server is unloaded.
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (!ok) Raise(host::err::kTypeMismatch, what + " takes a number of its enumeration");
+    return QVariant(target, &number);
+  }
   QVariant converted = value;
   if (!converted.convert(target)) {
     Raise(host::err::kTypeMismatch, what + " takes a " + QString::fromLatin1(target.name()) +

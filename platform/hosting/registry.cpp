@@ -109,12 +109,17 @@ void Registry::Write(const QMap<QString, QString>& entries) const {
   if (!file.commit()) RegistryFault(file_, file.errorString());
 }
 
-std::optional<QString> RegisteredServer(const QString& identifier) {
+std::optional<Registration> RegisteredServer(const QString& identifier) {
   for (const QString& file : {Registry::UserFile(), Registry::SystemFile()}) {
     if (file.isEmpty()) continue;
     const QMap<QString, QString> entries = Registry(file).Entries();
-    const auto found = entries.constFind(identifier);
-    if (found != entries.cend()) return *found;
+    const auto exact = entries.constFind(identifier);
+    if (exact != entries.cend()) return Registration{exact.key(), exact.value()};
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+      if (it.key().compare(identifier, Qt::CaseInsensitive) == 0) {
+        return Registration{it.key(), it.value()};
+      }
+    }
   }
   return std::nullopt;
 }

@@ -38,8 +38,15 @@ class GRIDKIT_HOSTING_EXPORT Registry {
   QString file_;
 };
 
-// The server registered for an identifier, the user's registry first.
-GRIDKIT_HOSTING_EXPORT std::optional<QString> RegisteredServer(const QString& identifier);
+struct Registration {
+  QString identifier;  // as registered
+  QString server;
+};
+
+// The server registered for an identifier, the user's registry first. The
+// identifier matches without regard to case, as the platform's do; one
+// spelled exactly so wins.
+GRIDKIT_HOSTING_EXPORT std::optional<Registration> RegisteredServer(const QString& identifier);
 
 // Every registered class, the user's entries over the system's.
 GRIDKIT_HOSTING_EXPORT QMap<QString, QString> RegisteredClasses();

@@ -125,5 +125,35 @@ class Scripts(unittest.TestCase):
         self.assertEqual(run("script", "a.js", "b.js").returncode, 2)
 
 
+class Registration(unittest.TestCase):
+    def test_classes_lists_what_the_servers_registered(self):
+        listed = run("classes").stdout.splitlines()
+        self.assertEqual(len(listed), 13)
+        self.assertTrue(all(line.split()[1].startswith(os.environ["GRIDKIT_SERVERS"])
+                            for line in listed))
+
+    def test_a_file_that_is_no_class_server_is_refused_and_nothing_written(self):
+        registry = os.path.join(tempfile.mkdtemp(dir=HOME), "registry.json")
+        not_a_server = os.path.join(HOME, "notes.txt")
+        with open(not_a_server, "w") as out:
+            out.write("hello")
+        for path, why in ((not_a_server, "it carries no plugin metadata"),
+                          (os.path.join(HOME, "none.so"), "no such file")):
+            result = run("register", path, "--registry", registry)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("is not a gridkit class server: " + why, result.stderr)
+        self.assertFalse(os.path.exists(registry))
+
+    def test_unregister_removes_a_servers_classes_from_the_registry_named(self):
+        registry = os.path.join(tempfile.mkdtemp(dir=HOME), "registry.json")
+        server = os.path.join(os.environ["GRIDKIT_SERVERS"], "libgridkit_kestrova_server.so")
+        self.assertEqual(run("register", server, "--registry", registry).stdout,
+                         f"registered Kestrova.Class1 in {registry}\n")
+        self.assertEqual(run("unregister", server, "--registry", registry).stdout,
+                         "unregistered Kestrova.Class1\n")
+        self.assertEqual(run("unregister", server, "--registry", registry).stdout,
+                         f"{server} has no entry in {registry}\n")
+
+
 if __name__ == "__main__":
     gridkit_cli.main()

@@ -5,9 +5,9 @@
 // the script ends in a value or an error, never a crash.
 #include <QApplication>
 #include <QDir>
-#include <QJsonValue>
-#include <QJsonDocument>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -29,12 +29,13 @@ namespace {
 
 using namespace gridkit;
 
-const char* const kIdentifiers[] = {
-    "Pormanta.ExcelPosting", "Nastrelle.FlexGridToCsvPosting", "Ostravin.ClsOstravin",
-    "Brisolet.Caldrino",     "Caldrino.Caldrino",              "Dunmoret.Brisolet",
-    "Kestrova.Class1",       "Feskadel.Feskadel",              "Gorlunde.Gorlunde",
-    "Numbers.Number",        "Hevrastil.mcontrol",             "Lumbrecht.GenNumber",
-    "Mirvalo.Mirvalo"};
+const char* const kIdentifiers[] = {"Pormanta.ExcelPosting", "Nastrelle.FlexGridToCsvPosting",
+                                    "Ostravin.ClsOstravin",  "Brisolet.Caldrino",
+                                    "Caldrino.Caldrino",     "Dunmoret.Brisolet",
+                                    "Kestrova.Class1",       "Feskadel.Feskadel",
+                                    "Gorlunde.Gorlunde",     "Numbers.Number",
+                                    "Hevrastil.mcontrol",    "Lumbrecht.GenNumber",
+                                    "Mirvalo.Mirvalo"};
 
 // Services that answer every box and show no window.
 struct Quiet {
@@ -84,8 +85,8 @@ std::string Literal(const QString& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   SetUpOnce();
-  const QString rest = QString::fromUtf8(reinterpret_cast<const char*>(data) + 1,
-                                         static_cast<qsizetype>(size - 1));
+  const QString rest =
+      QString::fromUtf8(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
   QString identifier;
   QString member = rest;
   if (data[0] < std::size(kIdentifiers)) {

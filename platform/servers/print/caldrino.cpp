@@ -2,6 +2,17 @@
 
 namespace gridkit::servers {
 
+namespace {
+
+print::ReportOptions WithFontSize(const print::ReportLayoutOptions& layout, int LngFontSize) {
+  print::ReportOptions options;
+  static_cast<print::ReportLayoutOptions&>(options) = layout;
+  options.LngFontSize = LngFontSize;
+  return options;
+}
+
+}  // namespace
+
 Caldrino::Caldrino(std::shared_ptr<hosting::HostServices> services, QObject* parent)
     : ReportFace(services, parent),
       job_(*services->printers, *services->messages, *services->clock, services->regional) {}
@@ -9,10 +20,8 @@ Caldrino::Caldrino(std::shared_ptr<hosting::HostServices> services, QObject* par
 QString Caldrino::PrintFromFlexGrid(const QString& PrName, GRIDKIT_REPORT_LAYOUT_PARAMETERS,
                                     int& LngFontSize) {
   return Guard([&] {
-    print::ReportOptions options;
-    static_cast<print::ReportLayoutOptions&>(options) =
-        LayoutOptions(GRIDKIT_REPORT_LAYOUT_ARGUMENTS);
-    options.LngFontSize = LngFontSize;
+    print::ReportOptions options =
+        WithFontSize(LayoutOptions(GRIDKIT_REPORT_LAYOUT_ARGUMENTS), LngFontSize);
     const std::string result = job_.PrintFromFlexGrid(Prepare(job_, PrName), options);
     LngFontSize = options.LngFontSize;
     return QString::fromStdString(result);
@@ -22,10 +31,8 @@ QString Caldrino::PrintFromFlexGrid(const QString& PrName, GRIDKIT_REPORT_LAYOUT
 QString Caldrino::PrintFromListView(const QString& PrName, GRIDKIT_REPORT_LAYOUT_PARAMETERS,
                                     int& LngFontSize) {
   return Guard([&] {
-    print::ReportOptions options;
-    static_cast<print::ReportLayoutOptions&>(options) =
-        LayoutOptions(GRIDKIT_REPORT_LAYOUT_ARGUMENTS);
-    options.LngFontSize = LngFontSize;
+    const print::ReportOptions options =
+        WithFontSize(LayoutOptions(GRIDKIT_REPORT_LAYOUT_ARGUMENTS), LngFontSize);
     return QString::fromStdString(job_.PrintFromListView(Prepare(job_, PrName), options));
   });
 }

@@ -51,21 +51,14 @@ print::ReportLayoutOptions ReportFace::LayoutOptions(GRIDKIT_REPORT_LAYOUT_PARAM
   return options;
 }
 
+// A data grid's report has no recognition of group and total rows.
 print::DataGridLayoutOptions ReportFace::DataGridLayout(GRIDKIT_DATA_GRID_LAYOUT_PARAMETERS) {
-  print::DataGridLayoutOptions options;
-  options.LineBetnCol = LineBetnCol;
-  options.LineBetnRow = LineBetnRow;
-  options.LineReqForHead = LineReqForHead;
-  options.PageHead1 = PageHead1.toStdString();
-  options.PageHead2 = PageHead2.toStdString();
-  options.CompanyName = CompanyName.toStdString();
-  options.CompanyAddress = CompanyAddress.toStdString();
-  options.LineOnPageBreak = LineOnPageBreak;
-  options.TotalDiffOn = static_cast<print::GroupConstants>(TotalDiffOn);
-  options.LeftMargin = LeftMargin;
-  options.TopMargin = TopMargin;
-  options.PrintDateReqLastPage = PrintDateReqLastPage;
-  return options;
+  print::ReportOptions options;
+  static_cast<print::ReportLayoutOptions&>(options) =
+      LayoutOptions(LineBetnCol, LineBetnRow, LineReqForHead, HNone, 0, HNone, 0, PageHead1,
+                    PageHead2, CompanyName, CompanyAddress, LineOnPageBreak, GNone, TotalDiffOn,
+                    LeftMargin, TopMargin, PrintDateReqLastPage);
+  return print::DataGridLayoutOptions::From(options);
 }
 
 print::StrTotalArray ReportFace::StrTotalOf(const QStringList& StrTotal) {
@@ -98,19 +91,12 @@ QVariantMap ReportFace::LayoutDefaults() {
 }
 
 QVariantMap ReportFace::DataGridLayoutDefaults() {
-  const print::DataGridLayoutOptions d;
-  return {{"LineBetnCol", d.LineBetnCol},
-          {"LineBetnRow", d.LineBetnRow},
-          {"LineReqForHead", d.LineReqForHead},
-          {"PageHead1", QString::fromStdString(d.PageHead1)},
-          {"PageHead2", QString::fromStdString(d.PageHead2)},
-          {"CompanyName", QString::fromStdString(d.CompanyName)},
-          {"CompanyAddress", QString::fromStdString(d.CompanyAddress)},
-          {"LineOnPageBreak", d.LineOnPageBreak},
-          {"TotalDiffOn", static_cast<int>(d.TotalDiffOn)},
-          {"LeftMargin", d.LeftMargin},
-          {"TopMargin", d.TopMargin},
-          {"PrintDateReqLastPage", d.PrintDateReqLastPage}};
+  QVariantMap defaults = LayoutDefaults();
+  for (const char* recognition :
+       {"GpHeadDiffBy", "GpHeadCol", "TotalDiffBy", "TotalCol", "GroupsDiffOn"}) {
+    defaults.remove(recognition);
+  }
+  return defaults;
 }
 
 }  // namespace gridkit::servers

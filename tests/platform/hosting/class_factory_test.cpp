@@ -42,22 +42,12 @@ const ClassCase kClasses[] = {
     {"Mirvalo.Mirvalo", "Mirvalo", "mirvalo"},
 };
 
-int RaisedBy(const std::function<void()>& call, std::string* description = nullptr) {
-  try {
-    call();
-  } catch (const host::Error& error) {
-    if (description) *description = error.Description();
-    return error.Number();
-  }
-  return 0;
-}
-
 TEST_F(ClassFactoryTest, EachServerListsItsClassesAndMakesThemWithATypeLibrary) {
   RegisterAll();
   for (const ClassCase& c : kClasses) {
     SCOPED_TRACE(c.identifier);
     EXPECT_EQ(hosting::ServedIdentifiers(Server(c.server)), QStringList{c.identifier});
-    EXPECT_EQ(hosting::RegisteredServer(c.identifier),
+    EXPECT_EQ(hosting::RegisteredServer(c.identifier)->server,
               QFileInfo(Server(c.server)).canonicalFilePath());
     Created object = Create(c.identifier);
     ASSERT_TRUE(object);
@@ -66,6 +56,13 @@ TEST_F(ClassFactoryTest, EachServerListsItsClassesAndMakesThemWithATypeLibrary) 
     EXPECT_FALSE(library["methods"].toArray().isEmpty() &&
                  library["properties"].toArray().isEmpty());
   }
+}
+
+TEST_F(ClassFactoryTest, AnIdentifierMatchesWithoutRegardToCase) {
+  RegisterAll();
+  Created object = Create("pormanta.EXCELPOSTING");
+  ASSERT_TRUE(object);
+  EXPECT_EQ(hosting::TypeLibrary(object.get())["class"].toString(), "ExcelPosting");
 }
 
 TEST_F(ClassFactoryTest, AClassThatCannotBeMadeRaises429NamingItsIdentifier) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "gridkit/host/error.h"
 #include "gridkit/hosting/class_factory.h"
 #include "gridkit/hosting/registry.h"
 
@@ -44,6 +45,16 @@ void HostingTest::RegisterAll() {
 
 Created Create(const char* identifier) {
   return Created(CreateObject(identifier));
+}
+
+int RaisedBy(const std::function<void()>& call, std::string* description) {
+  try {
+    call();
+  } catch (const host::Error& error) {
+    if (description) *description = error.Description();
+    return error.Number();
+  }
+  return 0;
 }
 
 }  // namespace gridkit::testing

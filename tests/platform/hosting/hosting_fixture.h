@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
@@ -51,5 +52,9 @@ struct ObjectDeleter {
 };
 using Created = std::unique_ptr<QObject, ObjectDeleter>;
 Created Create(const char* identifier);
+
+// The number of the host::Error the call raises (0 for none), and its
+// description.
+int RaisedBy(const std::function<void()>& call, std::string* description = nullptr);
 
 }  // namespace gridkit::testing

@@ -28,15 +28,6 @@ engine::MemoryFlexGrid SalesGrid() {
   return apps::LoadGridJson(GRIDKIT_SAMPLE_GRID);
 }
 
-int RaisedBy(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const host::Error& error) {
-    return error.Number();
-  }
-  return 0;
-}
-
 QString PdfText(const QString& path) {
   QProcess pdftotext;
   pdftotext.start("pdftotext", {"-layout", path, "-"});
