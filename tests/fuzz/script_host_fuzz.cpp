@@ -57,7 +57,9 @@ void SetUpOnce() {
   static int argc = 1;
   static char name[] = "script_host_fuzz";
   static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
+  // Never ended: at exit Qt's font caches go with the thread's storage,
+  // before any application a harness could end.
+  new QApplication(argc, argv);
   const hosting::Registry user(hosting::Registry::UserFile());
   const QDir servers(GRIDKIT_SERVERS_BUILD_DIR);
   for (const QString& file : servers.entryList({"*_server.so"})) {
@@ -81,6 +83,12 @@ std::string Literal(const QString& text) {
 }
 
 }  // namespace
+
+// fontconfig keeps its configuration until FcFini, which a Qt application
+// that is never ended does not call: not a leak of the kit's.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
