@@ -282,6 +282,49 @@ class ClassServers(unittest.TestCase):
         run([gridkit, "unregister", copy], env=env)
         self.assertEqual(self.registered(env)["Pormanta.ExcelPosting"], server)
 
+    def test_every_class_is_registered_created_called_by_name_and_unregistered(self):
+        gridkit = os.path.join(STAGE, "bin", "gridkit")
+        servers = sorted(glob.glob(os.path.join(STAGE, "lib", "gridkit", "servers", "*.so")))
+        _, env = self.gridkit("classes")
+        user = os.path.join(env["XDG_DATA_HOME"], "gridkit", "registry.json")
+        run([gridkit, "register", *servers], env=env)
+        with open(user, encoding="utf-8") as registry:
+            self.assertEqual(sorted(json.load(registry)["classes"]), IDENTIFIERS)
+        # One member of each class, read or called by name.
+        script = os.path.join(WORK, "every-class.js")
+        with open(script, "w", encoding="utf-8") as out:
+            out.write("""
+                var grid = Grid.fromJson(%r);
+                var calls = {
+                  "Pormanta.ExcelPosting": function (o) { o.argFG = grid; return o.argFG.Rows; },
+                  "Nastrelle.FlexGridToCsvPosting": function (o) { o.ArgFG = grid; return o.ArgFG.Cols; },
+                  "Ostravin.ClsOstravin": function (o) { o.UpdateGridToExcel(grid, null); return "filled"; },
+                  "Brisolet.Caldrino": function (o) { return o.PrintFromFlexGrid("No such printer"); },
+                  "Caldrino.Caldrino": function (o) { return o.PrintFromListView("No such printer"); },
+                  "Dunmoret.Brisolet": function (o) { return o.GBoth; },
+                  "Kestrova.Class1": function (o) {
+                    try { o.genviewfill(null); } catch (e) { return e.number; } },
+                  "Feskadel.Feskadel": function (o) { o.Text = "12.5"; return o.Text; },
+                  "Gorlunde.Gorlunde": function (o) { return o.MaxLength; },
+                  "Numbers.Number": function (o) { o.Value = 7; return o.Value; },
+                  "Hevrastil.mcontrol": function (o) { return o.keyc1(97); },
+                  "Lumbrecht.GenNumber": function (o) { return o.Value; },
+                  "Mirvalo.Mirvalo": function (o) { o.Max = 4; o.Value = 1; return o.Value; }
+                };
+                for (var id in calls) print(id, calls[id](CreateObject(id)));
+            """ % os.path.join(SOURCE, "samples", "sales.json"))
+        result = run([gridkit, "script", script, "--out", os.path.join(WORK, "every.xlsx")],
+                     env=env)
+        answers = dict(line.split(" ", 1) for line in result.stdout.splitlines())
+        self.assertEqual(sorted(answers), IDENTIFIERS)
+        self.assertEqual(answers["Pormanta.ExcelPosting"], "23")
+        self.assertEqual(answers["Brisolet.Caldrino"], "Invalid Printer Name")
+        self.assertEqual(answers["Kestrova.Class1"], "91")
+        self.assertEqual(answers["Mirvalo.Mirvalo"], "1")
+        run([gridkit, "unregister", *servers], env=env)
+        with open(user, encoding="utf-8") as registry:
+            self.assertEqual(json.load(registry)["classes"], {})
+
     def test_a_late_bound_host_creates_and_calls_by_name(self):
         build = build_with_find_package("late-bound", "late-bound-build")
         out = os.path.join(WORK, "late-bound.xlsx")
