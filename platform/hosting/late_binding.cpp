@@ -71,6 +71,14 @@ std::optional<int> EnumerationMember(const QMetaObject& type, const QString& nam
   return std::nullopt;
 }
 
+// Whether a type is the given one of Qt's own. Compared by interface, for
+// QMetaType's id() would register a class's own type (an enumeration)
+// process-wide and keep it after its server is unloaded.
+template <class Builtin>
+bool Is(QMetaType type) {
+  return type.iface() == QMetaType::fromType<Builtin>().iface();
+}
+
 // A number that must fit the parameter's integer type.
 void CheckRange(const QVariant& value, QMetaType target) {
   bool ok = false;
@@ -78,25 +86,29 @@ void CheckRange(const QVariant& value, QMetaType target) {
   if (!ok || !std::isfinite(number)) return;
   double low = std::numeric_limits<int32_t>::min();
   double high = std::numeric_limits<int32_t>::max();
-  if (target.id() == QMetaType::Short) {
+  if (Is<short>(target)) {
     low = std::numeric_limits<int16_t>::min();
     high = std::numeric_limits<int16_t>::max();
-  } else if (target.id() == QMetaType::UInt) {
+  } else if (Is<uint>(target)) {
     low = 0;
     high = std::numeric_limits<uint32_t>::max();
-  } else if (target.id() != QMetaType::Int && !(target.flags() & QMetaType::IsEnumeration)) {
+  } else if (!Is<int>(target)) {
     return;
   }
   if (std::round(number) < low || std::round(number) > high) Raise(host::err::kOverflow);
 }
 
-// A by-reference parameter's type is its referred type's.
-QMetaType ParameterType(const QMetaMethod& method, int index) {
-  const QMetaType type = method.parameterMetaType(index);
-  if (type.isValid()) return type;
+// A parameter's type, found by its name: QMetaMethod::parameterMetaType
+// would register a class's own type (see Is). A by-reference parameter's
+// type is its referred type's; an enumeration of the class is an int.
+QMetaType ParameterType(const QMetaObject& type, const QMetaMethod& method, int index) {
   QByteArray name = method.parameterTypeName(index);
   if (name.endsWith('&')) name.chop(1);
-  return QMetaType::fromName(name);
+  const QMetaType found = QMetaType::fromName(name);
+  if (found.isValid()) return found;
+  const QByteArray bare = name.mid(name.lastIndexOf("::") + (name.contains("::") ? 2 : 0));
+  if (type.indexOfEnumerator(bare.constData()) >= 0) return QMetaType::fromType<int>();
+  return method.parameterMetaType(index);
 }
 
 bool IsObjectPointer(QMetaType type) {
@@ -106,7 +118,7 @@ bool IsObjectPointer(QMetaType type) {
 // The value converted to the parameter's or property's type, as the
 // platform coerces a variant; 13 when it cannot be.
 QVariant Coerced(const QVariant& value, QMetaType target, const QString& what) {
-  if (target.id() == QMetaType::QVariant) return value;
+  if (Is<QVariant>(target)) return value;
   if (IsObjectPointer(target)) {
     if (!value.isValid() || value.isNull()) return QVariant(target, nullptr);
     QObject* object = value.value<QObject*>();
@@ -117,11 +129,10 @@ QVariant Coerced(const QVariant& value, QMetaType target, const QString& what) {
     }
     return QVariant(target, &object);
   }
-  if (value.metaType() == target) return value;
+  if (value.metaType().iface() == target.iface()) return value;
   if (!value.isValid()) return QVariant(target);
-  const int source = value.metaType().id();
-  const bool textual = source == QMetaType::QString || source == QMetaType::QByteArray;
-  if (target.id() == QMetaType::Bool && textual) {
+  const bool textual = Is<QString>(value.metaType()) || Is<QByteArray>(value.metaType());
+  if (Is<bool>(target) && textual) {
     const QString text = value.toString().trimmed();
     if (text.compare("true", Qt::CaseInsensitive) == 0) return true;
     if (text.compare("false", Qt::CaseInsensitive) == 0) return false;
@@ -134,15 +145,6 @@ QVariant Coerced(const QVariant& value, QMetaType target, const QString& what) {
     Raise(host::err::kTypeMismatch, what + " does not take an object");
   }
   CheckRange(value, target);
-  if (target.flags() & QMetaType::IsEnumeration) {
-    // Made from its number, not converted by the meta-type system, which
-    // would register the class's enumeration process-wide and keep it after
-    // its server is unloaded.
-    bool ok = false;
-    const int number = value.toInt(&ok);
-    if (!ok) Raise(host::err::kTypeMismatch, what + " takes a number of its enumeration");
-    return QVariant(target, &number);
-  }
   QVariant converted = value;
   if (!converted.convert(target)) {
     Raise(host::err::kTypeMismatch, what + " takes a " + QString::fromLatin1(target.name()) +
@@ -215,12 +217,12 @@ QVariant CallByName(QObject* object, const QString& name, QVariantList& argument
       if (fallback == optional.cend()) Raise(host::err::kArgumentNotOptional, parameter);
       given[i] = *fallback;
     }
-    values.push_back(Coerced(*given[i], ParameterType(*method, i), parameter));
+    values.push_back(
+        Coerced(*given[i], ParameterType(*object->metaObject(), *method, i), parameter));
   }
 
-  QVariant result = method->returnMetaType().id() == QMetaType::Void
-                        ? QVariant()
-                        : QVariant(method->returnMetaType());
+  QVariant result =
+      Is<void>(method->returnMetaType()) ? QVariant() : QVariant(method->returnMetaType());
   std::vector<void*> frame;
   frame.push_back(result.isValid() ? result.data() : nullptr);
   for (QVariant& value : values)

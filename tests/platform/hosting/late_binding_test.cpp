@@ -131,6 +131,20 @@ TEST_F(LateBindingTest, LeftOutArgumentsTakeTheDefaultsOfTheEarlyBoundCall) {
   EXPECT_EQ(PdfText(PdfPath()), lateBound);
 }
 
+TEST_F(LateBindingTest, AnEnumerationArgumentLeavesNoTypeOfTheServerRegistered) {
+  Created report = Create("Dunmoret.Brisolet");
+  SetProperty(report.get(), "Fgrid", QVariant::fromValue<QObject*>(&grid_));
+  SetProperty(report.get(), "ActFrm", QVariant::fromValue<QObject*>(&form_));
+  EXPECT_EQ(CallByName(report.get(), "PrintFromFlexGrid", {"PDF"},
+                       {{"TotalDiffBy", 3}, {"TotalDiffOn", 3}})
+                .toString(),
+            "");
+  // A registered type would outlive its server's unloading.
+  EXPECT_FALSE(
+      QMetaType::fromName("gridkit::servers::ReportFace::HeadDifferenceConstants").isValid());
+  EXPECT_FALSE(QMetaType::fromName("gridkit::servers::ReportFace::GroupConstants").isValid());
+}
+
 TEST_F(LateBindingTest, LngFontSizeComesBackByReference) {
   for (const char* identifier : {"Brisolet.Caldrino", "Caldrino.Caldrino"}) {
     SCOPED_TRACE(identifier);
