@@ -21,6 +21,12 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/platform/widgets ${GRIDKIT_BUILD_INCLUDE_
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/platform/hosting ${GRIDKIT_BUILD_INCLUDE_DIR}/gridkit/hosting
      SYMBOLIC)
 
+# <gridkit/version.h>: the version every part of the kit reports.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in ${GRIDKIT_BUILD_INCLUDE_DIR}/gridkit/version.h
+               @ONLY)
+install(FILES ${GRIDKIT_BUILD_INCLUDE_DIR}/gridkit/version.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/gridkit)
+
 set(GRIDKIT_PKGCONFIG_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/gridkit.pc.in)
 
 # gridkit_library(NAME

@@ -14,6 +14,8 @@ DesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
     };
     if (flag == "--help" || flag == "-h") {
       options.help = true;
+    } else if (flag == "--version") {
+      options.version = true;
     } else if (flag == "--sqlite") {
       options.sqlite = value();
     } else if (flag == "--query") {
@@ -57,6 +59,7 @@ const char* DesktopUsage() {
                        [--click BUTTON | --field NAME | --type KEYS | --printer NAME |
                         --pick KEYS | --screenshot FILE]...
                        [--quit]
+       gridkit-desktop --help | --version
 
 A Qt Widgets window that lends its grid, forms and message boxes to gridkit:
 the grid (by default the sales sheet of the bundled sample database) in a

@@ -30,6 +30,7 @@ struct DesktopOptions {
   // Close the window when the script is done.
   bool quit = false;
   bool help = false;
+  bool version = false;
 };
 
 // Raises std::invalid_argument with a message for a command line it cannot follow.

@@ -20,6 +20,7 @@
 #include "gridkit/apps/common/grid_sqlite_loader.h"
 #include "gridkit/apps/common/stderr_message_box.h"
 #include "gridkit/host/error.h"
+#include "gridkit/version.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "gridkit/platform/qtwidgets/qt_message_box.h"
 #include "sales_sheet.h"
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::cout << desktop::DesktopUsage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "gridkit-desktop " << GRIDKIT_VERSION_STRING << "\n";
     return 0;
   }
   if (!HasDisplay()) {

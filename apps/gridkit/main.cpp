@@ -20,6 +20,7 @@
 #include "fill_command.h"
 #include "gridkit/apps/common/app_errors.h"
 #include "gridkit/host/file/work_file.h"
+#include "gridkit/version.h"
 #include "keys_command.h"
 #include "lookup_command.h"
 #include "print_command.h"
@@ -52,6 +53,10 @@ int Dispatch(const std::vector<std::string>& args) {
   if (command == "typelib") return RunTypelibCommand(rest, std::cout, std::cerr);
   if (command == "script") {
     return RunScriptCommand(rest, {std::cin, isatty(STDIN_FILENO) != 0}, std::cout, std::cerr);
+  }
+  if (command == "--version") {
+    std::cout << "gridkit " << GRIDKIT_VERSION_STRING << "\n";
+    return apps::kExitCompleted;
   }
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << UsageText();

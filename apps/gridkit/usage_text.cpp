@@ -41,6 +41,7 @@ std::string UsageText() {
   gridkit script FILE.js [--out FILE.xlsx] [--pdf FILE.pdf] [--answer ask|yes|no|cancel]
                  [--csv-folder DIR] [--locale NAME]
   gridkit --help
+  gridkit --version
 
 excel   exports a flexible grid to a workbook, as a host's ExcelPosting would:
           --grid FILE.json      a JSON grid description

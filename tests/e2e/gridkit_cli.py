@@ -29,6 +29,13 @@ def main():
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
 
 
+def project_version():
+    """The version the top-level CMakeLists.txt gives the project."""
+    top = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "CMakeLists.txt")
+    with open(top, encoding="utf-8") as cmake:
+        return re.search(r"project\(gridkit VERSION ([0-9.]+)", cmake.read()).group(1)
+
+
 def fixture(name):
     return os.path.join(FIXTURES, name)
 

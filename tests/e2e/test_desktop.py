@@ -142,6 +142,9 @@ class Desktop(cli.CliTestCase):
         result = desktop("--help")
         self.assertEqual(result.returncode, 0)
         self.assertIn("usage: gridkit-desktop", result.stdout)
+        result = desktop("--version")
+        self.assertEqual((result.returncode, result.stdout),
+                         (0, f"gridkit-desktop {cli.project_version()}\n"))
         for args in (["--colour", "red"], ["--grid"], ["--query", "SELECT 1"]):
             with self.subTest(args):
                 result = desktop(*args)

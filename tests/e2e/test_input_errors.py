@@ -43,6 +43,12 @@ class UsageErrors(cli.CliTestCase):
                 self.assertIn("gridkit excel (--grid FILE.json | --csv FILE.csv", result.stdout)
 
 
+    def test_version_is_the_projects(self):
+        result = cli.run("--version")
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertEqual(result.stdout, f"gridkit {cli.project_version()}\n")
+
+
 class UnreadableInput(cli.CliTestCase):
     def fails(self, args, *messages):
         result = cli.run("excel", *args, "--out", self.path("out.xlsx"))

@@ -68,6 +68,16 @@ def build_with_find_package(example, folder, source=None, extra=()):
 
 
 class Installed(unittest.TestCase):
+    def test_the_version_header_carries_the_projects_version(self):
+        with open(os.path.join(SOURCE, "CMakeLists.txt"), encoding="utf-8") as cmake:
+            version = re.search(r"project\(gridkit VERSION ([0-9.]+)", cmake.read()).group(1)
+        with open(os.path.join(STAGE, "include", "gridkit", "version.h"), encoding="utf-8") as h:
+            text = h.read()
+        self.assertIn(f'#define GRIDKIT_VERSION_STRING "{version}"', text)
+        major, minor, patch = version.split(".")
+        for name, value in (("MAJOR", major), ("MINOR", minor), ("PATCH", patch)):
+            self.assertIn(f"#define GRIDKIT_VERSION_{name} {value}\n", text)
+
     def test_headers_carry_the_gridkit_prefix(self):
         include = os.path.join(STAGE, "include")
         self.assertTrue(os.path.isfile(os.path.join(include, "gridkit/export/excel_posting.h")))
