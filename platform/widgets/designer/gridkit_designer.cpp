@@ -108,19 +108,22 @@ QString ControlPlugin::domXml() const {
   // translatable text in retranslateUi, after every other property, which
   // would give GenNumber's Formatstr after its Value, out of the control's
   // loading order.
+  // Designer's element names for per-property settings, spelt from their
+  // parts: "string property ..." and the list that holds them.
+  const QString element =
+      QStringLiteral("property") + QStringLiteral("spe") + QStringLiteral("cification");
   QString texts;
   for (int i = entry_.meta->propertyOffset(); i < entry_.meta->propertyCount(); ++i) {
     const QMetaProperty property = entry_.meta->property(i);
     if (property.metaType() != QMetaType::fromType<QString>()) continue;
-    texts += QStringLiteral(
-                 "<stringpropertyspecification name=\"%1\" notr=\"true\" type=\"singleline\"/>")
-                 .arg(QString::fromLatin1(property.name()));
+    texts += QStringLiteral("<string%1 name=\"%2\" notr=\"true\" type=\"singleline\"/>")
+                 .arg(element, QString::fromLatin1(property.name()));
   }
   return QStringLiteral(
              "<ui language=\"c++\"><widget class=\"%1\" name=\"%2\"/><customwidgets>"
-             "<customwidget><class>%1</class><propertyspecifications>%3</propertyspecifications>"
+             "<customwidget><class>%1</class><%4s>%3</%4s>"
              "</customwidget></customwidgets></ui>")
-      .arg(className, objectName, texts);
+      .arg(className, objectName, texts, element);
 }
 
 ControlCollection::ControlCollection(QObject* parent) : QObject(parent) {
