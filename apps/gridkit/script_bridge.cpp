@@ -89,8 +89,8 @@ bool ScriptBridge::isMethod(QObject* object, const QString& name) const {
 }
 
 QString ScriptBridge::className(QObject* object) const {
-  const QString name = QString::fromLatin1(object ? object->metaObject()->className() : "Nothing");
-  return name.mid(name.lastIndexOf(u':') + 1);
+  if (!object) return "Nothing";
+  return QString::fromLatin1(hosting::UnqualifiedName(object->metaObject()->className()));
 }
 
 QJSValue ScriptBridge::gridFromJson(const QString& path) {

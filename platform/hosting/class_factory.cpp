@@ -21,11 +21,6 @@ std::map<QString, std::unique_ptr<QPluginLoader>>& Loaded() {
   return loaded;
 }
 
-QString FileKey(const QString& server) {
-  const QString canonical = QFileInfo(server).canonicalFilePath();
-  return canonical.isEmpty() ? QFileInfo(server).absoluteFilePath() : canonical;
-}
-
 [[noreturn]] void CannotCreate(const QString& identifier, const QString& why) {
   throw host::Error(host::err::kCannotCreateObject,
                     host::StandardErrorText(host::err::kCannotCreateObject) + " " +
@@ -56,7 +51,7 @@ QStringList ServedIdentifiers(const QString& server) {
 }
 
 ClassServer& LoadServer(const QString& server) {
-  const QString key = FileKey(server);
+  const QString key = ServerPath(server);
   auto& loaded = Loaded();
   auto found = loaded.find(key);
   if (found == loaded.end()) {

@@ -38,9 +38,4 @@ class GRIDKIT_HOSTING_EXPORT ClassServer : public QObject {
   QSet<QObject*> live_;
 };
 
-// A class's identifier: "Deliverable.Class".
-inline QString ClassPart(const QString& identifier) {
-  return identifier.mid(identifier.indexOf(u'.') + 1);
-}
-
 }  // namespace gridkit::hosting

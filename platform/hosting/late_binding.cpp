@@ -106,8 +106,8 @@ QMetaType ParameterType(const QMetaObject& type, const QMetaMethod& method, int 
   if (name.endsWith('&')) name.chop(1);
   const QMetaType found = QMetaType::fromName(name);
   if (found.isValid()) return found;
-  const QByteArray bare = name.mid(name.lastIndexOf("::") + (name.contains("::") ? 2 : 0));
-  if (type.indexOfEnumerator(bare.constData()) >= 0) return QMetaType::fromType<int>();
+  if (type.indexOfEnumerator(UnqualifiedName(name).constData()) >= 0)
+    return QMetaType::fromType<int>();
   return method.parameterMetaType(index);
 }
 
@@ -154,6 +154,11 @@ QVariant Coerced(const QVariant& value, QMetaType target, const QString& what) {
 }
 
 }  // namespace
+
+QByteArray UnqualifiedName(const QByteArray& name) {
+  const int scope = name.lastIndexOf("::");
+  return scope < 0 ? name : name.mid(scope + 2);
+}
 
 bool IsByReference(const QByteArray& typeName) {
   // Normalized signatures keep '&' only on non-const references.

@@ -43,6 +43,8 @@ namespace gridkit::hosting {
 // without regard to case, as the platform's do).
 GRIDKIT_HOSTING_EXPORT std::optional<QMetaMethod> CallableMethod(const QMetaObject& type,
                                                                  const QString& name);
+// A C++ name without its scope: "Caldrino" of "gridkit::servers::Caldrino".
+GRIDKIT_HOSTING_EXPORT QByteArray UnqualifiedName(const QByteArray& name);
 // Whether a parameter type is passed by reference (written back).
 GRIDKIT_HOSTING_EXPORT bool IsByReference(const QByteArray& typeName);
 // The defaults of a method's optional arguments, by parameter name.

@@ -24,12 +24,12 @@ constexpr const char* kServer = "server";
                     QString("registry %1: %2").arg(file, what).toStdString());
 }
 
-QString ServerKey(const QString& server) {
+}  // namespace
+
+QString ServerPath(const QString& server) {
   const QString canonical = QFileInfo(server).canonicalFilePath();
   return canonical.isEmpty() ? QFileInfo(server).absoluteFilePath() : canonical;
 }
-
-}  // namespace
 
 QString Registry::UserFile() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -73,7 +73,7 @@ QMap<QString, QString> Registry::Entries() const {
 
 void Registry::Add(const QStringList& identifiers, const QString& server) const {
   QMap<QString, QString> entries = Entries();
-  const QString path = ServerKey(server);
+  const QString path = ServerPath(server);
   for (const QString& identifier : identifiers)
     entries.insert(identifier, path);
   Write(entries);
@@ -81,10 +81,10 @@ void Registry::Add(const QStringList& identifiers, const QString& server) const 
 
 QStringList Registry::Remove(const QString& server) const {
   QMap<QString, QString> entries = Entries();
-  const QString path = ServerKey(server);
+  const QString path = ServerPath(server);
   QStringList removed;
   for (auto it = entries.begin(); it != entries.end();) {
-    if (ServerKey(it.value()) == path) {
+    if (ServerPath(it.value()) == path) {
       removed << it.key();
       it = entries.erase(it);
     } else {

@@ -38,6 +38,10 @@ class GRIDKIT_HOSTING_EXPORT Registry {
   QString file_;
 };
 
+// How a server's file is known in a registry and among the loaded servers:
+// its canonical path (its absolute path while it does not exist).
+GRIDKIT_HOSTING_EXPORT QString ServerPath(const QString& server);
+
 struct Registration {
   QString identifier;  // as registered
   QString server;

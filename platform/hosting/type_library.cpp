@@ -27,8 +27,7 @@ QString PlatformType(QByteArray type) {
   };
   const auto found = names.constFind(type);
   if (found != names.cend()) return *found;
-  const int scope = type.lastIndexOf("::");
-  return QString::fromLatin1(scope < 0 ? type : type.mid(scope + 2));
+  return QString::fromLatin1(UnqualifiedName(type));
 }
 
 QJsonObject TypeOf(const QByteArray& type) {
@@ -104,8 +103,7 @@ QJsonObject TypeLibrary(QObject* object) {
     enums.append(
         QJsonObject{{"name", QString::fromLatin1(enumeration.enumName())}, {"members", members}});
   }
-  QString name = QString::fromLatin1(type.className());
-  name = name.mid(name.lastIndexOf("::") + (name.contains("::") ? 2 : 0));
+  const QString name = QString::fromLatin1(UnqualifiedName(type.className()));
   return QJsonObject{{"class", name},
                      {"properties", properties},
                      {"methods", methods},
