@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The benchmarks' large grid: 100,000 data rows of ten columns under one
 // fixed row, in four kinds of column (whole numbers, two-decimal amounts,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmarks' main: one Qt application with widgets for the whole run,
 // so that the printer, widget and database benchmarks share the process. It
 // lives in main, and so goes before Qt's own statics (Qt SQL's among them)

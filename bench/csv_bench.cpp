@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FlexGridToCsv of the 100,000 x 10 bench grid, beside Python's csv module
 // writing the same rows in the same run (the target: at least as fast). The
 // spreadsheet that opens the file is a stand-in that opens nothing, so that

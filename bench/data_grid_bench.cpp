@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DataGridToExcel of 100,000 records through a window of 25 rows, beside
 // FlexGridToExcel of the same cells (BM_FlexGridSameCells, the target's
 // yardstick: within 1.3 times); and ListViewToExcel of the same cells as

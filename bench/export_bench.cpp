@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FlexGridToExcel of a large grid into the spreadsheet model, the save of
 // that model to .xlsx, and libxlsxwriter writing the same typed cells
 // directly in its constant-memory mode, for comparison.

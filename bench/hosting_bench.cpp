@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Class servers by identifier: CreateObject the first time (the server
 // loaded, after the unload query has freed it) and later (loaded), and a
 // late-bound FlexGridToExcel of the 100,000 x 10 grid (CreateObject,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A 10,000-item list view and a 10,000-record data grid (a window of 40
 // rows) printed as reports on the built-in PDF printer, beside the
 // flexible-grid report of the same cells (the target: each within 1.2

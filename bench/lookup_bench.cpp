@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lookup over 32,766 records of 6 fields read from SQLite: genviewfill
 // into the headless dialog (the record set read, the grid filled, the
 // dialog shown and cancelled), beside a bare QSqlQuery pass reading the same

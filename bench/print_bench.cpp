@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A 10,000-row x 8-column flexible grid printed as a report on the built-in
 // PDF printer, against the same texts and rules drawn directly with QPainter
 // into a PDF. The direct run replays what the report drew (captured once),

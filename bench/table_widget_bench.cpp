@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FlexGridToExcel of the same 100,000 x 10 grid lent two ways in one run:
 // the in-memory grid, and a QTableWidget filled from it and lent through its
 // adapter. The walk moves the current cell once per cell; the adapter keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controls as Qt widgets: a typed key to valueChanged in Feskadel beside
 // a QLineEdit with a QDoubleValidator to its textChanged read as a number;
 // and a form of 100 controls loaded from a .ui file with QUiLoader beside

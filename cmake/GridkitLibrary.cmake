@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # How every gridkit library is made, installed and described.
 #
 # The sources include each other as "gridkit/<folder>/<file>.h", the form an
@@ -89,6 +90,7 @@ function(gridkit_library name)
     string(TOUPPER "GRIDKIT_${ARG_EXPORT_BASE}" macro_base)
     generate_export_header(${name} BASE_NAME ${macro_base} EXPORT_FILE_NAME ${export_header})
     set_property(GLOBAL PROPERTY GRIDKIT_EXPORT_HEADER_${base} TRUE)
+    set_property(GLOBAL APPEND PROPERTY GRIDKIT_EXPORT_MACROS ${macro_base}_EXPORT)
     install(FILES ${export_header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/gridkit)
   endif()
 
@@ -126,6 +128,12 @@ function(gridkit_library name)
       set(folder ${ARG_INCLUDE_FOLDER})
     endif()
     install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/gridkit/${folder})
+    # The API reference documents what is installed.
+    if(IS_ABSOLUTE ${header})
+      set_property(GLOBAL APPEND PROPERTY GRIDKIT_PUBLIC_HEADERS ${header})
+    else()
+      set_property(GLOBAL APPEND PROPERTY GRIDKIT_PUBLIC_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+    endif()
   endforeach()
 
   # pkg-config: the package's own libraries it needs are its requirements.

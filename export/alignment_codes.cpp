@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/export/alignment_codes.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/export/data_grid_walk.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Copies a data-bound grid into the frame's sheet: one bold row of the
 // visible columns' captions (when the grid shows them), then every record,

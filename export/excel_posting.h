@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // ExcelPosting copies one of the host's grids into a new workbook of a new
 // spreadsheet instance and leaves it open in front of the user. It passes no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/export/flex_grid_walk.h"
 
 #include <algorithm>

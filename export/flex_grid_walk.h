@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Copies a flexible grid into the frame's sheet: fixed rows as bold header
 // rows (plain or merged), data rows typed and formatted cell by cell with

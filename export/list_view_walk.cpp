@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/export/list_view_walk.h"
 
 #include "gridkit/export/alignment_codes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Copies a report-style list view into the frame's sheet: one bold row of
 // the visible column headers, then one row per item, typed cell by cell and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/export/typed_cell_write.h"
 
 #include <array>

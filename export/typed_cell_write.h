@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writes a grid text into a data cell so that the sheet shows it typed: a
 // number in the shape #0, #0.0, #0.00 or #0.000 gets the matching grouped

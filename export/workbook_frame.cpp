@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/export/workbook_frame.h"
 
 #include "gridkit/host/error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every grid export shares: a new spreadsheet instance with a new
 // workbook, the heading rows, the sheet font, the merged headings, showing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A raised error as the host's platform reports it: number, description,
 // source and help file. The standard numbers and texts live in one table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Picture object (a mouse icon, say) passed by reference between the host and
 // the components: the bytes of the image file it was loaded from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A tagged value: empty, null, 16/32-bit integer, double, text, date,
 // Boolean or an object reference.

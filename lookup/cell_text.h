@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text the lookup's grid shows for a field's value: empty for Null, a
 // number of a double field as "#0.00" with the user's decimal separator, any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/lookup/class1.h"
 
 #include <algorithm>

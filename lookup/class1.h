@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The lookup: genviewfill turns an open record set into a modal pick-list
 // and returns the picked row's answer ("0" for an empty list or a cancel).

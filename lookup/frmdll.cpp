@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/lookup/frmdll.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The lookup's modal pick-list window. genviewfill fills its grid genview
 // and shows it through retcode; the person finds a row by typing the start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a caller may give genviewfill beside the record set. Column numbers
 // are 1-based; widths and places are twips. A number left at 0 (or below)

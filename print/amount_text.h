@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether a cell text is an amount, which a report shows as "#" characters
 // rather than cut when it does not fit its column (a cut amount would read

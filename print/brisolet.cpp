@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Compiled for the library that serves Brisolet, with its class header and
 // policy.
 #include GRIDKIT_PRINT_CLASS_HEADER

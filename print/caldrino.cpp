@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Compiled once per library that serves Caldrino, with its class header and
 // policy.
 #include GRIDKIT_PRINT_CLASS_HEADER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/print/data_grid_report.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The data-bound grid as a report source: its captions are the one heading
 // row, its records the body, reached page by page through the grid's visible

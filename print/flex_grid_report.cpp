@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/print/flex_grid_report.h"
 
 namespace gridkit::print {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The flexible grid as a report source: its fixed rows are the heading
 // rows, its other rows the body; cells are selected with Row and Col and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/print/list_view_report.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The report-style list view as a report source: its column headers are the
 // one heading row, its items the body; column header 1 shows an item's Text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing routines every line of the report goes through.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a report prints around its body rows: the first-page block, the
 // heading band, the continuation footer and the end of the job.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Page set-up, column layout, the width check and the page-full rule.
 
 #include "gridkit/host/error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/print/print_job_frame.h"
 
 #include <new>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The frame every print method runs in: the printer chosen by its exact
 // device name, then the method's own steps; any failure stops the job,

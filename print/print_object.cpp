@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/print/print_object.h"
 
 #include "gridkit/print/report_jobs.h"

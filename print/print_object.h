@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every print class holds: the printers and services a job runs with,
 // the sources the host lends it (plain references the class never clears),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What sets the three print libraries apart, as one small value each: every
 // library is built from the same sources and its class hands its own value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/print/report_job.h"
 
 namespace gridkit::print {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One running print job: the page geometry and width check, the output
 // primitives, the page furniture and the row cycle, over the print class's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The three report jobs, one per source, as every print class runs them:
 // each starts from a fresh report state (only the report font lives on with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The options of a report job, with their defaults, the two enumerations
 // that steer group and total rows, and the job's fixed result texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a report job needs of the source it prints, beyond the column layout:
 // its heading rows, the cells of the current row, and the recognition after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the print class keeps while a job runs, shared by its routines. All
 // lengths are in the printer's character units.

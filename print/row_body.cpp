@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How one row is laid down: plain and merged cells, the row end, and the
 // emphasis of recognised group and total rows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/print/whole_division.h"
 
 #include <cmath>

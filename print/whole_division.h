@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whole-number division as the report's measures use it: both sides rounded
 // to whole numbers (halves to even), the remainder dropped.

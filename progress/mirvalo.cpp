@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/progress/mirvalo.h"
 
 #include <cmath>

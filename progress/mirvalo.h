@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Mirvalo: the progress of a counted task, as a bar that grows from the left
 // edge in proportion to Value out of Max and the percentage as text. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mirvalo's properties by name, and its loading and saving.
 
 #include "gridkit/host/colour/ole_color.h"

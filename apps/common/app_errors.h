@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the command line ends: its exit statuses, and the two ways it fails
 // before any export runs (a command line it cannot understand, an input it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/apps/common/bundled_sample.h"
 
 #include <filesystem>

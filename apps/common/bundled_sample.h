@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A file of the bundled samples: installed beside the program
 // (bin/../share/gridkit/samples), else in the folder the build keeps it in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A flexible grid from a CSV file: the first record is the one fixed row.
 

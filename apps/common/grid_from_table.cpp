@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/apps/common/grid_from_table.h"
 
 #include <algorithm>

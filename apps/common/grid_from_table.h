@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A flexible grid from a table of texts whose first record is the header:
 // that record becomes the one fixed row, and short records are padded with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/apps/common/grid_sqlite_loader.h"
 
 #include "gridkit/apps/common/app_errors.h"

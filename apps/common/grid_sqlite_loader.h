@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A flexible grid from an SQLite query: the field names are the one fixed
 // row, each record a data row.

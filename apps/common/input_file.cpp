@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/apps/common/input_file.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Opening an input file for reading, with a message naming the file when it
 // cannot be read.

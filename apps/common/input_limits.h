@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What gridkit reads at most: grids no larger than a sheet holds, files no
 // larger than 2 GiB and nothing but regular files, so that a small input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A data-bound grid or a list view from a JSON description or an SQLite
 // query.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/apps/common/json_checks.h"
 
 #include <fstream>

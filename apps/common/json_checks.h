@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading a JSON description of a grid with a message for the first thing
 // that is wrong, naming the file and the place: unknown keys, values of the

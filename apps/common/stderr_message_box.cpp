@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/apps/common/stderr_message_box.h"
 
 namespace gridkit::apps {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Message boxes for a command line: each box's text on a line of its own on
 // the error stream, answered with the box's first button as nobody is there

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/apps/common/text_decoding.h"
 
 #include <iconv.h>

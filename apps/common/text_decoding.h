@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A CSV file in an encoding other than UTF-8, turned into UTF-8 (through the
 // C library's iconv): Latin-1, Windows-1252 or UTF-16 (with its byte order

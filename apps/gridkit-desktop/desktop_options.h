@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // gridkit-desktop's command line: where the grid comes from, where files
 // go, and the steps of a scripted run (the tests and the README's

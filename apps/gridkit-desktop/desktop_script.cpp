@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop_script.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A scripted run of the desktop window: buttons pressed, keys typed into
 // its fields, a printer chosen and screenshots taken, in order.

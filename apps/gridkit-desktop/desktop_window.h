@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // gridkit-desktop's main window: the grid in a QTableWidget lent to the
 // exporter, the CSV writer, the sheet fill and the report printer, an amount

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // gridkit-desktop's entry form: a quantity in the number box Number, a
 // product code in the typed entry box mcontrol (letters and digits, Enter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "item_pages.h"
 
 #include <QHBoxLayout>

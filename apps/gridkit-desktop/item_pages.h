@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // gridkit-desktop's pages of the kit's other grids, over the sample
 // database: the customers in a QTableView over a QSqlQueryModel (a data-bound

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // gridkit-desktop: a Qt Widgets application that uses the kit as a
 // line-of-business program would: its own QTableWidget exported and
 // printed, an amount field on its form, its own message boxes.

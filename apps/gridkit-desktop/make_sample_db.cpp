@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds the desktop's sample database: the sales table from the bundled
 // sample grid (one record per order row, the rows whose first cell is an
 // order number), and the customers table from the customers file, typed as

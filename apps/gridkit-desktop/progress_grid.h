@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window's grid as lent to the exporter and the report printer, with
 // their progress shown: every call passes to the grid itself, and each row

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sales_sheet.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The desktop's sales sheet: the orders of the sample database laid out as
 // a sales department shows them, with a caption row over the quantities and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "answering_message_box.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Message boxes whose questions the command line answers: all in one way
 // given beforehand, or by a person at the terminal, who reads the question

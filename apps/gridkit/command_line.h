@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The options of one command: "--name value" or "--name=value", each at most
 // once unless the command lets it repeat, switches that take no value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "control_catalogue.h"
 
 #include "event_recorder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The controls gridkit keys can place on its form, by the name the command
 // line gives them. A new control adds one entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "csv_command.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // gridkit csv: FlexGridToCsvPosting on a loaded grid; prints the file's path.
 

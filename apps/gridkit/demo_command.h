@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // gridkit demo: exports the bundled sample grid to a workbook in a folder,
 // prints it as a PDF report beside the workbook, and prints both paths.

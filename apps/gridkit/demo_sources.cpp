@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "demo_sources.h"
 
 namespace gridkit::cli {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The demo's sample grid as the other two sources: a list view (its last
 // fixed row the headers, its other rows the items, bold where the grid's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The events a control raised to the host, in order, each as its name with
 // its arguments: "KeyDown(49, 0)", "Validate(False)", "Change".

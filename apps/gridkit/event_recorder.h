@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The CLI's one recorder of a control's events: every event of any control
 // that lists its events (ForEachEvent) is written to the log with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // gridkit excel: loads a grid from a JSON description, a CSV file or an
 // SQLite query and exports it to a workbook.

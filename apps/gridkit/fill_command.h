@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // gridkit fill: ClsOstravin's UpdateGridToExcel on a loaded grid, the
 // workbook saved as --out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "grid_source.h"
 
 #include "gridkit/apps/common/app_errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The grid a command works on, from the source its options name: a JSON
 // description (--grid), a CSV file (--csv) or an SQLite query (--sqlite with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "invalid_text_warning.h"
 
 #include "gridkit/host/text/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one line gridkit writes on standard error for an input that held text
 // a workbook or the UTF-8 CSV file cannot carry (bytes that are not UTF-8,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The KEYS of gridkit keys: characters stand for themselves, one keystroke
 // each; "{name}" is a named key ("{home}", "{tab}", "{F5}", "{{}" for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // gridkit keys: places a control on a headless form, sets its properties,
 // plays keys to it as a person at the keyboard would, and prints its text,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "keys_job.h"
 
 #include "gridkit/apps/common/app_errors.h"

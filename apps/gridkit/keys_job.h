@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One run of gridkit keys: the control, its settings and saved state, the
 // keys to play, the host's calls afterwards, and what to do with the result.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // gridkit keys --toolkit qt (or widgets): the job on a real window.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "keys_report.h"
 
 #include "gridkit/host/error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // gridkit keys' report of the control after a run, the same from either
 // toolkit: it is read from the form's models.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lent_grid.h"
 
 #include <QTableView>

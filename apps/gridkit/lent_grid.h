@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The grid as the chosen toolkit lends it to a component: the in-memory
 // grid itself, or a Qt widget filled from it (a QTableWidget, a QTableView

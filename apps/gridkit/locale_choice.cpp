@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "locale_choice.h"
 
 #include "gridkit/apps/common/app_errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // gridkit lookup: runs the lookup's genviewfill on a database query with a
 // scripted person, and prints what each call answered and showed as JSON.

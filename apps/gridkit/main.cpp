@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // gridkit: the command-line host of the kit. It loads a grid, lends it to a
 // component and runs one job (an export, a CSV file, a sheet fill, a printed
 // report), lists the

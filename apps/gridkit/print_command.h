@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // gridkit print: loads a grid as gridkit excel does and prints it as a
 // paginated report on a printer chosen by name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "printers_command.h"
 
 #include "command_line.h"

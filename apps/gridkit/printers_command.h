@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // gridkit printers: lists the printers a print job may name.
 

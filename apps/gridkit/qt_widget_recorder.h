@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Places a control's Qt widget (gridkit::widgets) with its events recorded
 // from its signals, as a Qt program would connect them. The life cycle runs

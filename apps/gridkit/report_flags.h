@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The print command's flags read into the report's job options, the answer
 // to the landscape questions and the host form's width of "W". A bad value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One print job: a report of a flexible grid, a list view or a data grid on
 // one of the machine's printers or on the built-in PDF printer, run by the

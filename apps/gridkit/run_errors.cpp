@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "run_errors.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What went wrong in one run of gridkit keys, in order: each error raised to
 // the command line (a failed --set, --call, --get or save) as its number,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "script_host.h"
 
 #include <QJSEngine>

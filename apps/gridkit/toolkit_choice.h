@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // --toolkit: where a command lends its grid or places its control. headless
 // (the default) uses the in-memory models; qt real Qt widgets, on the

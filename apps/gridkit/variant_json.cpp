@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "variant_json.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A control's values in gridkit keys' JSON: plain (numbers, texts, Booleans,
 // fonts as objects, nothing as null) or, for a variant, with its kind:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Places a control on a real window with its events recorded from the life
 // cycle on, as PlaceRecorded does on the headless form.

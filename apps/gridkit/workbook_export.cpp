@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "workbook_export.h"
 
 #include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One export of a grid to a workbook file: ExcelPosting on the in-process
 // spreadsheet, saved as .xlsx when it is made visible.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/engine/dialog/dialog_engine.h"
 
 #include <algorithm>

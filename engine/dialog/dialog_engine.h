@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window every toolkit shares: properties, constituents made from the
 // design, focus, and the person's keys, clicks and close command, so that a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The form engine: the host's form, headless or behind a real window. It
 // sites controls in tab order, runs their life cycle, and plays a person at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A label on the form engine. With AutoSize, an average character is taken as half
 // the font's size wide and a line as 1.2 sizes high (in points, 20 twips

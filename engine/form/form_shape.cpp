@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/engine/form/form_shape.h"
 
 #include "gridkit/host/error.h"

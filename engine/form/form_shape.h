@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A shape on the form engine: a filled rectangle that keeps what it was given.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The form engine's site for one user control: owns the control's surface
 // and constituents and answers its container calls from the form.

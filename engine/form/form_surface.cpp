@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/engine/form/form_surface.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A control surface on the form engine. A fixed single border is one pixel (15
 // twips) flat or two pixels three-dimensional, above and below, which is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/engine/form/form_text_box.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A single-line text box on the form engine: holds text, caret, selection and look,
 // and applies keys as the toolkit's own text box does. The form delivers the

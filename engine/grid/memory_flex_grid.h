@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An in-memory flexible grid: cell texts and looks, column widths and
 // alignments, merge flags, fixed rows, current cell and top row.

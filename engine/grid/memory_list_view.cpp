@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/engine/grid/memory_list_view.h"
 
 #include "gridkit/host/error.h"

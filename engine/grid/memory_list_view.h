@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An in-memory list view: column headers and items with sub-items, bold and
 // colours; it records which item was selected and scrolled into view.

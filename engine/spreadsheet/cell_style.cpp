@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/engine/spreadsheet/cell_style.h"
 
 #include <bit>

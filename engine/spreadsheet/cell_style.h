@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The look of a cell in the in-process spreadsheet, and the table that keeps each
 // distinct look once so that cells refer to it by number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/engine/spreadsheet/csv_reading.h"
 
 #include "gridkit/host/text/csv_records.h"

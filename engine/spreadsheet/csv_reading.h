@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading a comma-separated file into a sheet, one line a row, each field
 // taken as typed input. Quoted fields ("a, b", doubled quotes) are

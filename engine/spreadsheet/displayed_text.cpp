@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/engine/spreadsheet/displayed_text.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text a cell shows in its number format, as a spreadsheet displays it:
 // grouped and fixed-decimal numbers, percentages, scientific numbers, dates

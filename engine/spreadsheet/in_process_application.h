@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The in-process spreadsheet application: workbooks Book1, Book2 ... each
 // with one sheet "Sheet1", a window per workbook (the newest first), and a

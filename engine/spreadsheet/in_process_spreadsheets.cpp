@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 
 #include "gridkit/host/error.h"

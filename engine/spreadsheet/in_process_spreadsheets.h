@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Starts in-process spreadsheet applications for the components and keeps
 // each one, so that the host (or a test) finds them after the component has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A workbook of the in-process spreadsheet: named sheets, one of them selected.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The in-process worksheet: typed cell values, each cell's style, whole-
 // column styles, merged ranges and fitted column widths. Cells are kept

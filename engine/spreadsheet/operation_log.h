@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The in-process spreadsheet's record of the operations it was given, in order,
 // one line each ("B7.FormulaR1C1 = 12.50", "A1:C1.Merge"). Off unless asked

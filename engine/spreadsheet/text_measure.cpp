@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/engine/spreadsheet/text_measure.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How wide a cell's text is drawn in the cell's font, in pixels at 96 dots
 // per inch: what the spreadsheet fits a column to. A host with real fonts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text box's events that a decimal box passes on to the host as they
 // come: Click, KeyUp, the three mouse events and Validate. The control's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/entry/common/delete_guard.h"
 
 #include "gridkit/host/control/key_codes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Delete with the caret directly before the point and nothing selected would
 // remove the point: one key would turn 12.50 into 1250, a hundred times the

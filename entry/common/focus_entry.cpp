@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/entry/common/focus_entry.h"
 
 #include <string>

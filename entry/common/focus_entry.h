@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Focus entry of a two-decimal box: an empty or zero box shows ".00", and
 // the text loses its outer spaces. Setting the text leaves the caret at 0,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/entry/common/key_filter.h"
 
 #include <string>

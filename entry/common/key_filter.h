@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The key filter of a two-decimal box, run on the box's KeyPress after the
 // host has seen the code. Digits and Backspace pass, overtyping the decimals

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A control's pass-through properties: each is held, under the same name, by
 // one of the control's constituents or by its surface. The control lists them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/entry/common/point_position.h"
 
 #include "gridkit/host/text/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the decimal point stands in an entry box's text: the 1-based
 // character position of the first ".", 0 when there is none.

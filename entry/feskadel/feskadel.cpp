@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/entry/feskadel/feskadel.h"
 
 #include "gridkit/entry/common/box_events.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Feskadel: a money-like amount in one text box, TxtNumber, that fills the
 // control. Keys are filtered to digits, Backspace and one point with at most

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feskadel's properties: the by-name dispatch and loading and saving, from
 // one table in interface order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/entry/gennumber/gennumber.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // GenNumber: a decimal number in a fixed shape, as a box for the whole part
 // (txtInt), a point (lblDot) and a box for the decimals (txtDec) side by

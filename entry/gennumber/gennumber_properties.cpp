@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GenNumber's properties by name, the new control, and loading and saving,
 // each in its own order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/entry/gorlunde/gorlunde.h"
 
 #include <string>

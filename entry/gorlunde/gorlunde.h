@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Gorlunde: the second decimal box. It takes Feskadel's focus entry and key
 // filter, starts as a padded ".00" in bold 10-point type, completes a text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Gorlunde's properties: the by-name dispatch and loading and saving, from
 // one table in interface order, with Value, the control's own, last. Neither
 // loading nor saving raises an event.

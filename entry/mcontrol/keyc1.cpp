@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // mcontrol's character filter. Rules set the result in order, a later one
 // replacing an earlier one; an empty result drops the key.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/entry/mcontrol/mcontrol.h"
 
 #include "gridkit/entry/mcontrol/zeros.h"

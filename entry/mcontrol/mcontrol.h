@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // mcontrol: a one-line entry box, Text1, whose typed characters are filtered
 // by the type the form's designer chose (whole numbers, numbers with dec

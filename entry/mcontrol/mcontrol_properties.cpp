@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // mcontrol's members by name, and its loading and saving.
 
 #include "gridkit/entry/mcontrol/mcontrol.h"

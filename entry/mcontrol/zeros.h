@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // count zeros, the blank decimals of a Float box; a negative count raises
 // "Invalid procedure call or argument" (5), as the platform's String does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/entry/number/field_format.h"
 
 #include <algorithm>

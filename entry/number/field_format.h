@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The number box's field: a value written right-aligned in a fixed width,
 // with a set count of decimals.

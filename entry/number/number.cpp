@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/entry/number/number.h"
 
 #include "gridkit/entry/common/point_position.h"

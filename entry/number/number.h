@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Number: a fixed-width number field. Its text box NumText holds exactly
 // MaxLength characters: the integer part right-aligned in spaces, then, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number's keys: Enter moves on, "." closes the integer part, digits
 // overtype, Backspace does nothing and Delete keeps the field's width. The
 // point itself is never removed by a key: the field exists to keep its shape.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number's properties: by name, loading and saving, each in its own order,
 // from one table.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // count spaces; a negative count raises "Invalid procedure call or argument"
 // (5), as the platform's Space does. A field is a line of a text box: more

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A form made in Qt Designer with the six gridkit controls, built with uic
 // (CMake's AUTOUIC) against the installed package, its signals connected in
 // code.

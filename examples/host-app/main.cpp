@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small host of the kit: it fills a flexible grid of its own, exports it to
 // a workbook with ExcelPosting and prints it with Caldrino on the built-in
 // PDF printer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // late-bound OUT.xlsx: exports a QTableWidget through Pormanta.ExcelPosting,
 // created by identifier and called by name, then shows the errors a
 // late-bound caller sees.

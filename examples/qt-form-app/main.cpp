@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A Qt Widgets host built against the installed gridkit: it lends its own
 // QTableWidget to ExcelPosting, places the decimal box Feskadel and the
 // number box Number on its form, types an amount and a quantity into them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/export/nastrelle/component_folder.h"
 
 #include <dlfcn.h>

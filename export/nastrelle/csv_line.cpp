@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/export/nastrelle/csv_line.h"
 
 #include "gridkit/host/text/utf8.h"

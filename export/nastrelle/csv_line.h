@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Lines of the comma-separated file: a field that holds a comma, a double
 // quote, a carriage return or a line feed is written in double quotes with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/export/nastrelle/flex_grid_to_csv_posting.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // FlexGridToCsvPosting writes the text of the host's flexible grid, under up
 // to two heading lines, to "FlexGrid.Csv" in the component's own folder (or

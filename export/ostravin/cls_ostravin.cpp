@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/export/ostravin/cls_ostravin.h"
 
 #include <array>

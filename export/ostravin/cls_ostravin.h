@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // ClsOstravin copies every cell of a flexible grid, fixed rows and hidden
 // columns included, into "Sheet1" of a new workbook of a new spreadsheet

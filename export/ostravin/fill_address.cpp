@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/export/ostravin/fill_address.h"
 
 namespace gridkit::sheet {

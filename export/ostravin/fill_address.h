@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The cell address the fill gives grid cell (row, col), both 0-based: a
 // letter prefix (none below column 26, then A, B ... by groups of 26), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/colour/ole_color.h"
 
 #include <array>

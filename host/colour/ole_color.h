@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // OLE_COLOR values: 0x00BBGGRR, or 0x80000000 plus a system colour index.
 

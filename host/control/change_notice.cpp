@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/control/change_notice.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Tells any number of observers that what an object shows has changed (a Qt
 // face bringing its widget up to date, say). Unlike a control's events,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The system clipboard's text, as the text boxes copy, cut and paste it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the container gives a user control: its surface, its constituents,
 // the ambient properties, the Extender, the dirty mark, key injection and

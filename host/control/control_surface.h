@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The surface of a user control: its own size, look and drawing settings,
 // read back as set, and its own key and mouse events. Clicks on the surface

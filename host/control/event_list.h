@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A control's events, listed once as an X-macro of the control:
 // X(Name, Signature). From the list come the members of its Events struct

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Key codes and shift states of the keyboard events, and the keystroke a
 // window receives: a key, and the character it types (if any).

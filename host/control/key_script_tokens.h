@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pieces of a key script (gridkit keys' syntax, and the person's script
 // in a dialog): characters that stand for themselves, and names in braces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A label of the window toolkit, as a control's constituent. Measures are
 // twips.

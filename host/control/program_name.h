@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The running program's name, as the platform's App.EXEName gives it: the
 // executable's base name without its extension ("gridkit" for

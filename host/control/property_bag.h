@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The container's property bag: the saved state of one control, by property
 // name, in the order written. Its JSON text keeps it between runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The property bag's JSON text, kept apart so that only this file sees the
 // JSON library.
 

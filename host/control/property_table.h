@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A control's properties, each declared once. A control lists its property
 // names in interface order (an X-macro, X(Name, ...)); GRIDKIT_PROPERTY_IDS

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A control property's value as the property bag and the by-name dispatch
 // carry it, and the conversions a property set applies to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Raising an event: synchronous, and nothing happens when nobody handles it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The SendKeys syntax: characters stand for themselves; "{name}" is a named
 // key and "{name n}" repeats it; "+", "^" and "%" hold Shift, Ctrl and Alt

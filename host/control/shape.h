@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A solid-filled rectangle of the window toolkit, drawn with the not-xor pen
 // over the controls beneath it. Measures are twips.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/control/text_box.h"
 
 namespace gridkit::host {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A single-line text box of the window toolkit, as a control's constituent.
 // Positions, lengths and the caret count characters; measures are twips.

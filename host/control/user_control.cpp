@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/control/user_control.h"
 
 #include "gridkit/host/error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A user control as the container drives it: its life cycle, and its public
 // properties read and set by name (the dispatch side of its interface).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/file/ending_signals_held.h"
 
 #include <pthread.h>

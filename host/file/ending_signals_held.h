@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // While one lives, the signals that end a process on request (SIGINT,
 // SIGTERM, SIGHUP) wait in the calling thread and arrive when it goes. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/file/new_file_path.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A name for a new file in a folder that no file has yet: "stem.ext", else
 // "stem (2).ext", and so on. A file handed to the user (a workbook, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/file/work_file.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A file written under a name of its own beside its target, and put in place
 // by a rename only when it is complete. A failure, or a signal the host

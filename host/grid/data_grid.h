@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The host's data-bound grid: it shows a window of VisibleRows records out of
 // ApproxCount, addressed by their position in the view.

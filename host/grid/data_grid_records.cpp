@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/grid/data_grid_records.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every record of a data-bound grid once, in order, through its visible
 // window: the first record is brought to the top, then the view pages down.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The host's flexible grid, as the components read and drive it. Rows and
 // columns are 0-based, fixed rows first; widths are in twips.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/grid/grid_errors.h"
 
 namespace gridkit::host {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The errors the grid controls raise for a row, column or item that is not
 // there; the in-memory grids and the adapters of real ones raise the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A modal message box: text, buttons, icon and title; it returns the button
 // pressed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/message/run_time_error.h"
 
 #include "gridkit/host/error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text of the box that shows the person an error no caller can take:
 // "Run-time error '13':" and the description.

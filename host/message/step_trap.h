@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The trap of the components that pass no error to their caller: each step
 // runs under it, and a step that fails shows the critical-icon OK box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rounding to the nearest whole number with halves to the even neighbour
 // (2.5 gives 2, 3.5 gives 4), whatever floating-point rounding mode is in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A form of the host, as a report job measures the host's screen with it.
 

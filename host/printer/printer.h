@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The printing system as a report job drives it: the installed printers,
 // the current printer with its drawing surface, and its document.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An open database record set, as the lookup reads it: its fields (name,
 // declared size, type, the current record's value) and one pass over its

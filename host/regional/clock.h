@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The computer's current date and time, as a date serial (whole days since
 // 30 December 1899, the fraction being the time of day).

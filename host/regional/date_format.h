@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text of a date serial in a date/time pattern. Tokens: d dd (day), M MM
 // MMM MMMM (month: number, two digits, abbreviation, name), yy yyyy (year),

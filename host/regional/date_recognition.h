@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Recognition of the dates and times a user would type into a cell under the
 // given regional settings: numeric dates in the settings' order (a leading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/regional/date_serial.h"
 
 #include <chrono>

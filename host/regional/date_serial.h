@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Date serials of the spreadsheet's 1900 date system: whole days counted from
 // 30 December 1899 (serial 0), the time of day as the fraction. Like the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/regional/regional_settings.h"
 
 namespace gridkit::host {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The user's regional settings as the kit reads them: date order and
 // separators, month names, AM/PM designators and number separators. The host

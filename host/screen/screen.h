@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application-wide mouse pointer, as a long task shows it over every
 // window of the host.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/spreadsheet/cell_area.h"
 
 #include <algorithm>

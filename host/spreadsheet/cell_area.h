@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A rectangle of sheet cells and its A1-notation reference text.
 

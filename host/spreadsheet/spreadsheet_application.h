@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The spreadsheet application as the exports drive it: workbooks, their
 // sheets, the windows and visibility. Collections are 1-based; an index or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/spreadsheet/typed_input.h"
 
 #include <optional>

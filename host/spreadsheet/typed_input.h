@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the spreadsheet takes a text typed into a cell: numbers (with "." as
 // the point and "," grouping thousands), percentages, dates and times under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/spreadsheet/worksheet.h"
 
 namespace gridkit::host {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A worksheet of the spreadsheet application and the range handles through
 // which the components set cells, formats, fonts, alignment and merges.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/testing/fixed_width_host_form.h"
 
 #include "gridkit/host/text/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A host form whose font gives every character the same width, "W" by
 // default 165 twips (11 pixels at 96 dots per inch, as MS Sans Serif 8).

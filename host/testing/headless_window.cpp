@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/testing/headless_window.h"
 
 namespace gridkit::host {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The headless window toolkit: a modal show plays the person's actions of
 // the toolkit's script (keys to the focused constituent, the focus moved to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/testing/memory_record_set.h"
 
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An in-memory record set: fields with names, types and declared sizes, and
 // rows of values. It can play a cursor that cannot count (RecordCount -1).

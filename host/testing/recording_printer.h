@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A recording printer: named, with a printable page in character units, and
 // a record of every document, page, text and rule.

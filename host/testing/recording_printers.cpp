@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/testing/recording_printers.h"
 
 #include "gridkit/host/error.h"

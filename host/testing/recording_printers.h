@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The installed printers of a test or a command line: printers added in
 // order, owned here, and the current one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An in-memory screen: it keeps the pointer and every pointer set, in order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A message box that records every box shown and answers from a script (its
 // first button once the script is used up).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/text/blanks.h"
 
 namespace gridkit::host {

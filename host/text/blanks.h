@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Blanks are spaces, tabs and line feeds. A carriage return is none: a text
 // "1\r2" reads as 1.

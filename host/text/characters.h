@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Character classes of the ASCII letters and digits that numbers, dates and
 // references are written in. Comparing texts without regard to case is

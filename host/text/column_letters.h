@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Column letters of A1 notation: bijective base 26, A to Z for columns 1 to
 // 26, then AA ... ZZ (702), on to XFD (16384), the last sheet column.

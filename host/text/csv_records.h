@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Records of comma-separated text (RFC 4180): fields split by commas, a
 // field in double quotes may hold commas, line breaks and doubled quotes;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A number with a fixed count of decimals, as the pattern "#0.00" shows it:
 // at least one digit before the separator, no grouping, rounded half away

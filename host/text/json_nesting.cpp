@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/text/json_nesting.h"
 
 #include <algorithm>

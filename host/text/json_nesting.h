@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How deeply a JSON text nests arrays and objects, found by one pass that
 // builds nothing: a reader checks it before parsing, so that a small file of

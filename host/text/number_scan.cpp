@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/text/number_scan.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one scanner of decimal numbers written with "." as the point: a sign,
 // integer digits (grouped by commas where the syntax allows), a point and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The plain text form of a number: the shortest ordinary decimal form (15
 // significant digits at most), without added spaces, exponent or zeros:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/text/numeric_reading.h"
 
 #include <string>

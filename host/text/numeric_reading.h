@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The numeric reading of a text: blanks are ignored wherever they stand, the
 // longest leading part that forms a decimal number ("." as the point) is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/text/utf8.h"
 
 namespace gridkit::host {

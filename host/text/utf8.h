@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Lengths and positions in Unicode characters (code points) of UTF-8 text.
 // A byte that does not start a valid sequence counts as one character; an

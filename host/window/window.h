@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window of the toolkit, as a component's dialog drives it. Measures are
 // twips; Width and Height are the client area's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window as designed: its caption and client area, and its constituents
 // with their places (twips), captions and fonts. Loading the window makes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/window/window_script.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The person's actions on a window, and their script: keys in the SendKeys
 // syntax of gridkit keys (characters stand for themselves, "{name}" is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/window/window_snapshot.h"
 
 namespace gridkit::host {

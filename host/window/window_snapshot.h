@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a window showed at one moment: its own members, its labels' captions,
 // its text boxes' texts, and each grid's counts, current row, top row,

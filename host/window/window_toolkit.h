@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window toolkit a component's dialog lives in: it makes windows from
 // their designs, shows message boxes, and knows the user's regional settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/hosting/class_factory.h"
 
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/hosting/class_server.h"
 
 namespace gridkit::hosting {

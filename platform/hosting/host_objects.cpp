@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/hosting/host_objects.h"
 
 namespace gridkit::hosting {

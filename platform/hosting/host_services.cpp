@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/hosting/host_services.h"
 
 #include "gridkit/platform/qt/regional_settings_qt.h"

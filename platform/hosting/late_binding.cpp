@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/hosting/late_binding.h"
 
 #include <QMetaEnum>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/hosting/lent_object.h"
 
 #include <QTableView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/hosting/registry.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/hosting/type_library.h"
 
 #include <QJsonArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qt/cell_text_measure.h"
 
 #include <QFont>

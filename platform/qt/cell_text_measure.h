@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The spreadsheet's text measure in real fonts: a cell's text drawn in its
 // font at 96 dots per inch, as the spreadsheet lays out a column. Calibri,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qt/gui_session.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Qt GUI application that fonts, painters and printers need. A host that
 // prints creates one on its stack first (the command line for its print

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A Qt SQL connection of the adapter's own for the length of one call,
 // under a name no other connection has. Internal to the adapter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "postgres_read_only.h"
 
 #include <libpq-fe.h>

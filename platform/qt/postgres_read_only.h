@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading a PostgreSQL query through Qt SQL without letting it write.
 // Internal to the adapter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text a PostgreSQL server sent for a value, where Qt's driver turns it
 // into something else: a time of day becomes a QTime written back with

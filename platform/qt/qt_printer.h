@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A printer of the machine (a CUPS queue) or the built-in PDF printer, drawn
 // on through Qt PrintSupport.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The machine's printers in the system's order, then the built-in PDF
 // printer, whose output file the host sets with SetPdfOutput. Needs a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qt/qt_text.h"
 
 namespace gridkit::qt {

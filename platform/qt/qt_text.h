@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text between the kit (UTF-8 std::string) and Qt (QString).
 

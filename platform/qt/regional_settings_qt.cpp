@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qt/regional_settings_qt.h"
 
 #include <QLocale>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qt/sql_field_types.h"
 
 #include <charconv>

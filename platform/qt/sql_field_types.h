@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The type code and declared size a record set's field reports, from the
 // column's declared type.

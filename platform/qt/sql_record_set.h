@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A record set over a Qt SQL query, read as a static cursor: every record
 // is read when the record set is made, so RecordCount is known and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qt/sqlite_query.h"
 
 #include <QSqlDatabase>

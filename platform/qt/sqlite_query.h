@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Running one query on an SQLite database through Qt SQL, read as a static
 // table so that the record count is known.

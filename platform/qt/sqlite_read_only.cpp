@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sqlite_read_only.h"
 
 #include <QFileInfo>

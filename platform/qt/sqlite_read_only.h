@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Opening an SQLite file through Qt SQL for reading only. Internal to the
 // adapter.

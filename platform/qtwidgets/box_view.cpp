@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qtwidgets/box_view.h"
 
 #include <QInputMethodEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A text box on a real form: a QLineEdit that shows its model (text, caret,
 // selection and look) and hands every key, click and committed input to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qtwidgets/control_host_widget.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The widget a control stands on in a real window: its surface. It holds
 // the views of the control's text boxes, labels and shapes, takes the focus

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qtwidgets/desktop_spreadsheet.h"
 
 #include <QDesktopServices>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The spreadsheet application on a desktop. Components drive the in-memory
 // application; when one is made visible, its newest workbook is saved as a

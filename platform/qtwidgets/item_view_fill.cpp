@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qtwidgets/item_view_fill.h"
 
 #include <QHeaderView>

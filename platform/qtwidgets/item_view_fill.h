@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shows an in-memory data grid in a QTableView and an in-memory list view in
 // a QTreeWidget, with their columns' captions, widths and alignments, fonts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A table view lent as a flexible grid: the cells are its model's, the
 // widths and scrolling its own. Qt has no fixed rows or merge flags, so the

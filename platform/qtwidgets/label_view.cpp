@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qtwidgets/label_view.h"
 
 #include "gridkit/platform/qtwidgets/qt_conversions.h"

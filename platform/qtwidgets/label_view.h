@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A control's label on a real form: a QLabel that shows its model. Labels
 // are windowless: clicks on one reach the control's surface.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a real window's widgets hand the person's keys, typed text and
 // clicks: the container whose key pipeline acts on them (a form, a dialog).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Conversions between the kit's measures and Qt's: UTF-8 text, OLE_COLOR
 // values and QColor, StdFont and QFont, twips and pixels, alignment codes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The control container of a real window. The controls, their sites and
 // their text boxes' state live in the same form as on the headless host, so

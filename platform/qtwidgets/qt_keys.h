@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keystrokes as Qt's key events and back: a real key event enters the key
 // pipeline as the keystroke the headless form would get for the same key,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qtwidgets/qt_message_box.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Message boxes as QMessageBox dialogs, modal over the host's window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qtwidgets/qt_screen.h"
 
 #include <QCursor>

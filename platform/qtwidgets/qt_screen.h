@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application-wide mouse pointer as Qt's override cursor: a pointer
 // other than the default sets one (or changes the one set), the default

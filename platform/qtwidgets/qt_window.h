@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A dialog window of the toolkit on a real desktop: a QDialog whose
 // constituents are real widgets (line edits, labels, a table widget) laid

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window toolkit on a real desktop: dialogs are QtWindows, message boxes
 // the host's, regional settings the machine's unless given. With a script,

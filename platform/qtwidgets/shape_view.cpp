@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qtwidgets/shape_view.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A control's shape on a real form: a solid rectangle in its fill colour,
 // drawn with the not-xor pen over what lies beneath it, so that a bar over

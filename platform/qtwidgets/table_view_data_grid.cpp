@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qtwidgets/table_view_data_grid.h"
 
 #include <QHeaderView>

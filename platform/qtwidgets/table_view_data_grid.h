@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A table view over any model (a QSqlQueryModel above all) lent as a
 // data-bound grid: the visible window is the rows the view shows whole, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qtwidgets/table_widget_fill.h"
 
 #include <QHeaderView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shows an in-memory grid in a QTableWidget, cell for cell (texts, bold,
 // italic, colours), with its column widths and alignments, its font, its

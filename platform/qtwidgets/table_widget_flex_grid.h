@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A QTableWidget lent as a flexible grid (see ItemViewFlexGrid). Rows and
 // columns are set through the table's own counts, and a text written into

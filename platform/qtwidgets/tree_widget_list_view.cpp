@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qtwidgets/tree_widget_list_view.h"
 
 #include "gridkit/host/colour/ole_color.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A QTreeWidget of top-level items in columns lent as a report-style list
 // view: the header item gives the column headers, each top-level item a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view_look.h"
 
 #include "gridkit/platform/qtwidgets/qt_conversions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every view of a constituent shows alike from its model: its place in
 // twips within its parent, its font and its two colours. Each is set only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qtwidgets/widget_host_form.h"
 
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The host's form as the report printer measures it: text widths in the
 // widget's own font, in twips.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Qt Widgets application that real forms need, for a host that has none
 // of its own (the command line, a test): a QApplication, drawn offscreen

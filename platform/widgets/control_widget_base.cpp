@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/widgets/control_widget_base.h"
 
 #include "gridkit/widgets/qt_property_value.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the control widgets share on their Qt face: the saved property bag
 // as a QVariantMap both ways, design mode, and errors as a signal.

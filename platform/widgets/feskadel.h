@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Feskadel as a Qt widget: the two-decimal amount box, for Qt Designer, uic
 // and code alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/widgets/gennumber.h"
 
 namespace gridkit::widgets {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // GenNumber as a Qt widget: the split whole and decimal number box.
 

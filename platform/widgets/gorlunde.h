@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Gorlunde as a Qt widget: the second decimal box.
 

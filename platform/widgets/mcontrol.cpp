@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/widgets/mcontrol.h"
 
 namespace gridkit::widgets {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // mcontrol as a Qt widget: the typed entry box (whole numbers, fixed
 // decimals, letters, letters and digits).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/widgets/mirvalo.h"
 
 namespace gridkit::widgets {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Mirvalo as a Qt widget: the progress bar. It raises no events of its own.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/widgets/number.h"
 
 namespace gridkit::widgets {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Number as a Qt widget: the fixed-width number box. Its Value is a
 // variant (the kind it was given), hence QVariant.

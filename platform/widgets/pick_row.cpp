@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/widgets/pick_row.h"
 
 #include <QPointer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The lookup's Qt face: a modal pick-list over the records of a query the
 // host has run, with type-ahead search; the picked row's answer as a

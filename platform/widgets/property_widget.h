@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A control widget whose Qt properties, signals and slots are the control's
 // own: each Qt property reads and writes the control's property table by

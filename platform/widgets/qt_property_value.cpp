@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/widgets/qt_property_value.h"
 
 #include <QBuffer>

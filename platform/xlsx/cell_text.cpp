@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/xlsx/cell_text.h"
 
 #include "gridkit/host/text/characters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A cell's text as the workbook file must hold it. The file format reads
 // "_xHHHH_" as an escaped character, so a text that holds such a sequence

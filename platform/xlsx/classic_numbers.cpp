@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/xlsx/classic_numbers.h"
 
 namespace gridkit::xlsx {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // While one of these lives, the calling thread formats numbers as the "C"
 // locale does. libxlsxwriter prints doubles with the C library, which follows

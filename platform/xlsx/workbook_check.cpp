@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/xlsx/workbook_check.h"
 
 #include <zlib.h>

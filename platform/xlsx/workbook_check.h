@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether a saved workbook is complete. libxlsxwriter does not check the
 // writes of its temporary sheet files: one cut short by a full disk or a

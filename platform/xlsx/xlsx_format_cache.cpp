@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/xlsx/xlsx_format_cache.h"
 
 #include "gridkit/host/colour/ole_color.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One libxlsxwriter format per distinct cell style, made the first time a
 // style is met and looked up after that.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/xlsx/xlsx_save.h"
 
 #include <xlsxwriter.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Saving the spreadsheet model as a real .xlsx workbook (libxlsxwriter).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An export, as a host written in JavaScript drives it:
 //   gridkit script samples/scripts/export.js --out sales.xlsx
 var grid = Grid.fromJson("samples/sales.json");      // a flexible grid of the script host

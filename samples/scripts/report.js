@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A report on the built-in PDF printer, with named options; LngFontSize
 // comes back as the size the report was printed in:
 //   gridkit script samples/scripts/report.js --pdf sales.pdf

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the gridkit command line for the end-to-end tests and reads its
 workbooks back with openpyxl and its PDF reports with poppler's tools.
 

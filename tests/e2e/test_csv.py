@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A CSV file: its first record is the one bold header row, quoting follows
 RFC 4180, and short records are padded."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """gridkit csv: FlexGrid.Csv read back with Python's csv module, the lines
 byte for byte, the spreadsheet that opens it, and the folder's failures."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A report printed by name to a real CUPS queue (GridkitPDF, a cups-pdf
 printer that scripts/start-cups adds): the queue is listed, the job's PDF
 arrives and shows the report, and a job that stops after its document began

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """gridkit demo writes the sample export and its printed report into a
 folder and prints their paths."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """gridkit-desktop, the Qt Widgets host, started on the offscreen platform and
 driven through its own buttons: the workbook and the report it writes are
 read back, and a screenshot of the window is kept with the test output."""

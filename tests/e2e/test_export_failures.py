@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A failing export: each message box's exact text on its own line of
 standard error, and exit status 1."""
 

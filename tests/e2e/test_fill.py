@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """gridkit fill: every cell into Sheet1 by its address, the first row bold,
 columns C, D, E and G fitted to their texts in their fonts (widths read back
 with openpyxl), and a failure reported as the error it is."""

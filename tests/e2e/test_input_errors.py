@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Command lines gridkit cannot follow and inputs it cannot read end with
 status 2, a message on standard error and no workbook."""
 

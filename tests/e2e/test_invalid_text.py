@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Text a workbook's XML cannot hold (bytes that are not UTF-8, Unicode's
 non-characters) never reaches the file raw: it is written as U+FFFD, the
 workbook opens, and gridkit says once which input held it. --encoding reads

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Data-bound grids and list views to workbooks: JSON descriptions, SQLite
 queries, the same workbook through real Qt widgets, and bad descriptions."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """gridkit keys: a person types into the decimal text box on a headless form;
 the command reports the box's text, caret and value and every event the
 control raised, in order."""

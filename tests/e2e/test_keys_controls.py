@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """gridkit keys with the number box, the typed entry box, the second decimal
 box, the split number box and the progress bar: the report's values, the
 errors of the controls with their numbers and sources, the host's calls by

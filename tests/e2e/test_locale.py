@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """--locale chooses the regional settings under which dates are read; the
 process's own locale (LC_ALL, as a desktop session sets it) changes no number
 the kit writes."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """gridkit lookup: the pick-list over real databases (SQLite, and PostgreSQL
 when the tests' server runs), its answers, what its window showed, its
 errors, and the same JSON from the real Qt dialog as from the headless one."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Merged header and data rows, column merges and hidden columns of a JSON
 grid, as merged ranges of the workbook."""
 

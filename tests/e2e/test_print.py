@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """gridkit printers and gridkit print: the report of a flexible grid on the
 built-in PDF printer, read back with pdftotext and pdfinfo."""
 

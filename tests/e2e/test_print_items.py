@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """gridkit print of list views and data grids, the three print builds, and
 cell texts cut to fit their columns, read back from the PDF with pdftotext."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The script host: gridkit script runs JavaScript over the classes created
 by identifier. The sample scripts end to end (the workbook read back with
 openpyxl, the report with pdftotext), the other grids, a control, and a

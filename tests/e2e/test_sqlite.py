@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """An SQLite query: its field names are the bold header row, its records
 the data rows with their values typed."""
 

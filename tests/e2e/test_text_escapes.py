@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Texts that look like the workbook format's own escapes ("_xHHHH_") or hold
 a NUL come back exactly as the grid held them: read by openpyxl with the
 format's unescaping (what a spreadsheet application applies), and by

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The same work through real Qt widgets (--toolkit qt, offscreen without a
 display), through the controls' Qt widgets with their events taken from
 their signals (--toolkit widgets), and through the headless models gives the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A JSON grid's texts arrive as typed, formatted cells with the grid's
 font, the columns' alignments and the cells' emphasis."""
 

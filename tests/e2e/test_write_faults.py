@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Faults while writing a workbook, a report or saved properties: the command
 fails with a clear message, the target is not replaced and no work file is
 left behind, whatever stops the write (a full file system, a file-size limit,

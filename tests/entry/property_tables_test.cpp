@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each entry box against its property table: what loading reads comes back
 // from saving, saving keeps the table's names and order, and the by-name
 // reads are the table's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DataGridToExcel: the caption row, every record once through the grid's
 // window, hidden columns, the frame's differences and its failure mode.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame around every walk: heading rows, sheet font, merged headings,
 // the application left visible, and the failure boxes.
 

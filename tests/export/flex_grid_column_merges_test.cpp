@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Equal neighbouring texts down a MergeCol column become merged ranges on
 // the sheet rows that hold them, whatever the fixed rows and headings.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Data rows: each cell's bold, italic and colour, merged runs along a row,
 // and the grid scrolled along as the rows are copied.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Exports through ExcelPosting into the in-memory spreadsheet, with readers
 // for what the user then sees; a flexible grid built from a table of texts.

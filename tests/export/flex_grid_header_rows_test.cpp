@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grid's fixed rows as bold header rows: plain or merged, with the
 // columns' alignment, hidden columns packed out.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ListViewToExcel: the header row, one row per item selected in turn, bold
 // items, hidden columns, the font without colour, and the failure that ends
 // the export.

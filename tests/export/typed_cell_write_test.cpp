@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Data cells as the user sees them: numbers in a fixed decimal shape get a
 // grouped format, dates the d-MM-yyyy format, everything else goes in typed.
 

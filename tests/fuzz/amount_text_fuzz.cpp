@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text as a report cell's amount: read without a crash, and never an
 // amount without a digit.
 #include <algorithm>

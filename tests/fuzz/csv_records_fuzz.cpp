@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CSV reader over any bytes: records to the end, whatever the quoting.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Date and time recognition of any text under the three date orders.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry boxes and the progress bar under any settings and any keys or
 // counts: no crash, the number box keeps its shape and the bar stays within
 // its label. The first bytes choose the control and its settings; each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A JSON grid description from any text: a grid, or an input error that
 // names the file.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text as a data grid and as a list view description: a grid, exported
 // into the in-memory spreadsheet without a crash and with every record
 // written, or an input error that names the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The KEYS of gridkit keys over any text: steps, or a usage error.
 #include <cstddef>
 #include <cstdint>

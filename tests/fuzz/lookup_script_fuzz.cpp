@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text as the person's script in the lookup's dialog: the script parses
 // or is refused, and a parsed one plays to its end on a small list without
 // a crash, whatever it types, clicks, focuses or closes.

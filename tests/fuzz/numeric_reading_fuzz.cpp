@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The numeric reading of any text: a number or 0, or Overflow; never more.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saved properties from any text: a bag that writes itself back and reads
 // back the same, or the kit's own error (380), never the JSON library's.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a registry file: it reads as identifiers and servers or is
 // refused with an error naming the file, never a crash.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs every file of the corpus folders given through the harness once: the
 // fuzz corpus as an ordinary test, built with any compiler.
 #include <cstddef>

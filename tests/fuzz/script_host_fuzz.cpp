@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary identifiers and member names through the script host: the
 // first byte picks one of the registered classes (or, past their count,
 // the text up to the first line end is the identifier), the rest is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SendKeys syntax over any text: keystrokes, or error 5.
 #include <cstddef>
 #include <cstdint>

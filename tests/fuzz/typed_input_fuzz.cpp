@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the spreadsheet takes any typed text, under day-first and month-first
 // settings: a kind and a number, never a crash.
 #include <cstddef>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Which folders each source folder may include, and a check that no source
 file includes any other. Components see the seams and their own folder; the
 seams see nothing above them; the engines see the seams; the platform

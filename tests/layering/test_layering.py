@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The layering check: the tree keeps its layers, and the check finds an
 include that crosses them."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A lookup over an in-memory record set in the headless toolkit, whose
 // person plays a key script at each modal show.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The installed package, used as a C++ developer would use it: installed into
 a staging prefix, then examples/host-app is built against it once through
 find_package and once through pkg-config, run, and its workbook and report

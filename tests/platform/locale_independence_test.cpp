@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A Qt GUI application runs under the user's locale (it calls setlocale with
 // ""); under a German one the C library writes 12.5 as "12,5". Everything the
 // kit converts between numbers and texts must come out the same as under "C".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/platform/qt/qt_printer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PrintFromDataGrid: the captions as the heading row, every record once
 // through the grid's window, the totals row from StrTotal with its emphasis,
 // and the failures.

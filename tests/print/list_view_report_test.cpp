@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PrintFromListView: the headers as the heading row, the items as the body,
 // recognition from bold and fore colour (never back colour), the size used as
 // passed, and the failures.

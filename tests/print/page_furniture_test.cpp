@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What is printed around the rows: the first-page block, the heading band,
 // the continuation footers, the date line, and the cutting of texts.
 

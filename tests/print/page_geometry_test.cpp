@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which columns print and how wide, and the landscape questions when the
 // report is wider than the paper.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A Caldrino with a recording printer, a small flexible grid and a host
 // form whose "W" is 100 twips, so that a column of 1000 twips is 10

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The job as a whole: the result texts and their order, the error path,
 // margins and the base font size.
 

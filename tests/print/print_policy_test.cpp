@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three deliverables' policies on the same jobs: the abandon after a
 // flexible-grid report, the fixed sizes without a font-size rule, and the
 // list view's sub-items by printed place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rows: merged captions, the rules between columns and rows, and group and
 // total rows recognised from the grid's formatting.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The progress bar against its property table.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The progress bar: the bar and the percentage for Value out of Max, the
 // errors, resizing, and its saved properties.
 

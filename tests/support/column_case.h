@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One column of a typed-columns table: its declared type, a value written
 // into it, and the field type, declared size and value a record set gives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The number of the host::Error that an action raises; 0 when it raises none.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The connection string of the tests' PostgreSQL server, from the state file
 // that scripts/throwaway-postgres wrote; the test skips, with the reason the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Checks a control against its property table: a control given a value other
 // than its default for every property a host can set, saved, loaded into a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small SQLite database for a test, made with Qt SQL and removed with the
 // object.

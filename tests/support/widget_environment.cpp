@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every widget test runs in one QApplication, offscreen unless a display
 // was chosen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "class1.h"
 
 #include <QCoreApplication>

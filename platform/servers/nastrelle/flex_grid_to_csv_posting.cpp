@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "flex_grid_to_csv_posting.h"
 
 namespace gridkit::servers {

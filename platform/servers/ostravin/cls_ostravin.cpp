@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cls_ostravin.h"
 
 #include "gridkit/hosting/lent_object.h"

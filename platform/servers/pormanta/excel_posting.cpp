@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "excel_posting.h"
 
 namespace gridkit::servers {

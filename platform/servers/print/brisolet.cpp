@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "brisolet.h"
 
 namespace gridkit::servers {

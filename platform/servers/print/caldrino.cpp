@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "caldrino.h"
 
 namespace gridkit::servers {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The class Caldrino of the Brisolet build, or of the Caldrino build when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit_designer.h"
 
 #include <QIcon>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Qt Designer plugin: the six controls in a "gridkit" group of the
 // widget box. A widget made on a form that Designer's form editor edits is

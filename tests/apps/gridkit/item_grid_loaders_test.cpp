@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/apps/common/item_grid_loaders.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The label, shape and control surface models keep what they are given; the
 // label can follow its caption and the surface reports its inner height.
 

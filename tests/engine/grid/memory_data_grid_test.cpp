@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/engine/grid/memory_data_grid.h"
 
 #include <gtest/gtest.h>

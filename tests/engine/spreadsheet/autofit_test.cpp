@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // AutoFit fits a column to the widest text it displays, measured in each
 // cell's font, in widths of the default font's widest digit.
 

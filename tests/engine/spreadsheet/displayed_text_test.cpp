@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text a cell shows in its number format, which AutoFit measures.
 
 #include "gridkit/engine/spreadsheet/displayed_text.h"

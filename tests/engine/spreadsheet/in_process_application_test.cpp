@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/engine/spreadsheet/in_process_application.h"
 #include "support/error_of.h"
 

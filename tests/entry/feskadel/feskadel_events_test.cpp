@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The events Feskadel raises to the host besides the keys: life cycle,
 // pass-through of the box's mouse events, and Validate.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A Feskadel on a headless form with a plain box after it, and the host's
 // record of the control's events.

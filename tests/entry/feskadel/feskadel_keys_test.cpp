@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key for key behaviour of the decimal box: focus entry, the key filter and
 // the value that follows the text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feskadel's properties: holders, change marks, the by-name dispatch, and
 // saving and loading with their defaults.
 

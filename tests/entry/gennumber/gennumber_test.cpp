@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The split number box: the walk through its two boxes, the places and
 // widths from the pattern and the size, setting and taking the value, the
 // key filter, Lost, and its saved properties.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The second decimal box: its creation text, completion on leaving, Value set
 // from outside, Change after the value, and its saved properties.
 

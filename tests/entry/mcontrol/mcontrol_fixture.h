@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An mcontrol on a headless form with a plain box after it, and the host's
 // record of its KeyPress events.

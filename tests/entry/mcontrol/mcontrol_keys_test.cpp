@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The typed entry box key by key: each type's filter, the length limit, the
 // fixed-width decimals of a Float box, and Enter.
 

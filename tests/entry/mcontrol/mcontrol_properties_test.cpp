@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The typed entry box's properties: setting the type, the stored values that
 // act on nothing, and loading and saving in their order.
 

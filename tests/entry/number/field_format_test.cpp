@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number box's field: width, decimals, rounding and the sign.
 
 #include "gridkit/entry/number/field_format.h"

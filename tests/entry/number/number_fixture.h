@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A Number on a headless form with a plain box after it, and the host's
 // record of the control's key events.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A visit of the number box, key by key: the first digit clears the field,
 // digits overtype, "." closes the integer part, Backspace does nothing,
 // Delete keeps the width, and Value follows only when the focus leaves.

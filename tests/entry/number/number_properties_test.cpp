@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number box's properties: their set rules and errors, the new instance,
 // and loading and saving in their orders.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FlexGridToCsv: the file's lines (headings, rows, merged rows, trimmed and
 // quoted fields, CR LF), its place, its failures, and the spreadsheet that
 // opens it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UpdateGridToExcel: every cell into Sheet1 by its address, the first row
 // bold, the four fitted columns, the pointer, and failures that reach the
 // caller with the pointer put back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Change notices: every observer is told, one that leaves (itself or another)
 // while being told is not told again, and a copied model starts unobserved.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/control/property_value.h"
 #include "support/error_of.h"
 

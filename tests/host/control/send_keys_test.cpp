@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/control/send_keys.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A new file's name never takes one that is there, whatever is there.
 
 #include "gridkit/host/file/new_file_path.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walk through a data grid's visible window: every record once, in
 // order, whether the grid stops scrolling at its last page or not, and one at
 // a time when it reports no rows in view.

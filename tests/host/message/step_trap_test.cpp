@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/message/step_trap.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recording printer: its fixed metrics, and documents that begin with
 // the first drawing and end, or are abandoned, as a real printer's do.
 

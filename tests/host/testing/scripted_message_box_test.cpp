@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/testing/scripted_message_box.h"
 
 #include <gtest/gtest.h>

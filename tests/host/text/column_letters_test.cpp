@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/text/column_letters.h"
 
 #include <gtest/gtest.h>

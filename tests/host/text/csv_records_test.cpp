@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/text/csv_records.h"
 
 #include <gmock/gmock.h>

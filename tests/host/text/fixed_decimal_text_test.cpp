@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridkit/host/text/fixed_decimal_text.h"
 
 #include <gtest/gtest.h>

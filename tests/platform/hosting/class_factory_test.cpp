@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Creating classes by identifier: every deliverable's classes from its own
 // server, the errors of a class that cannot be made, the global class and
 // the unload query.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosting_fixture.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The build's class servers registered in a user registry of the test's
 // own, and services whose workbooks, message boxes and reports the tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calls by name: the platform's errors for a wrong member or argument,
 // optional arguments taking the defaults, by-reference arguments coming
 // back, errors the component raises reaching the caller, and the host's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registry file: what is written is what a person reads, entries come
 // and go by server, and a file that is not a registry is an error that
 // names it.

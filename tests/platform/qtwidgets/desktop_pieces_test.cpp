@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's pieces: message boxes, the spreadsheet made visible, the
 // application's mouse pointer, the host form's text widths.
 

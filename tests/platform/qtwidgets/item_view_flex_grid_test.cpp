@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A QTableWidget (and any table model) lent as a flexible grid.
 
 #include "gridkit/platform/qtwidgets/item_view_flex_grid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures, colours, alignments and text positions between the kit and Qt.
 
 #include "gridkit/platform/qtwidgets/qt_conversions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The control container of a real window: keys, clicks and focus from Qt
 // run the same pipeline as on the headless form, and the widgets show what
 // it left.

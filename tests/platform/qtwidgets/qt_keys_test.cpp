@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keystrokes and Qt key events: a scripted key and the event a keyboard
 // sends for it are the same keystroke to the pipeline.
 

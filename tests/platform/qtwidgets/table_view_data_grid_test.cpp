@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A table view over a model (a query model above all) lent as a data-bound
 // grid: its window is the rows in view, and Scroll scrolls it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A QTreeWidget in columns lent as a report-style list view.
 
 #include "gridkit/platform/qtwidgets/tree_widget_list_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt Designer plugin and forms saved by Designer: the plugin offers the
 // six controls in a "gridkit" group and makes them in design mode on a form
 // the form editor edits; a .ui file loaded with QUiLoader (through the same

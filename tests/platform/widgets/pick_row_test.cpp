@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pickRow: the lookup's modal pick-list over a query the host has run, as a
 // person uses it (keys typed into the dialog once it shows).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each control widget's Qt face, checked against the control's own property
 // table and event list, so that a property or event added to a control
 // later cannot be left off its widget: every property reachable by name is

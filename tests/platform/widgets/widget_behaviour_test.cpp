@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The control widgets as a Qt program uses them: typed keys through
 // signals with by-reference arguments, Qt's notifications after the value
 // followed the text, errors as a signal, design mode, and the saved state

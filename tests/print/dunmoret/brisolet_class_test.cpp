@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The earlier print class, Brisolet, as the dunmoret library builds it: the
 // three reports without a base font size, in 8, 9 and 10 points, and no
 // abandon after a flexible-grid report.

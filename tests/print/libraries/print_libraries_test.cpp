@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One program linked against the three print libraries: each library's class
 // runs with that library's own behaviour, whichever was loaded first.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reaches one class or function of every library of the package and prints
 // one line for each.
 #include <gridkit/brisolet/caldrino.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exports a small grid to a workbook with no Qt in sight.
 //   pure-cpp OUT.xlsx
 #include <gridkit/engine/grid/memory_flex_grid.h>
