@@ -25,12 +25,14 @@ ExcelPosting::ExcelPosting(host::SpreadsheetFactory spreadsheet, host::MessageBo
 
 void ExcelPosting::FlexGridToExcel(const std::string& argHead1, const std::string& argHead2) {
   WorkbookFrame frame(spreadsheet_, messages_, regional_, FrameStyle{});
+  lastErrors_.clear();
   frame.Run(
       argHead1, argHead2, [this](WorkbookFrame& f) { WalkFlexGrid(Borrowed(argFG_), f); },
       [this] {
         const host::FlexGrid& grid = Borrowed(argFG_);
         return SheetFont{grid.Font().Name, grid.Font().Size, grid.ForeColor()};
       });
+  lastErrors_ = frame.Reported();
 }
 
 void ExcelPosting::DataGridToExcel(const std::string& argHead1, const std::string& argHead2) {
@@ -38,12 +40,14 @@ void ExcelPosting::DataGridToExcel(const std::string& argHead1, const std::strin
                       FrameStyle{.firstHeadingSize = 11,
                                  .secondHeadingSize = 11,
                                  .onFailure = FailureMode::DropThenContinue});
+  lastErrors_.clear();
   frame.Run(
       argHead1, argHead2, [this](WorkbookFrame& f) { WalkDataGrid(Borrowed(argDG_), f); },
       [this] {
         const host::DataGrid& grid = Borrowed(argDG_);
         return SheetFont{grid.Font().Name, grid.Font().Size, grid.ForeColor()};
       });
+  lastErrors_ = frame.Reported();
 }
 
 void ExcelPosting::ListViewToExcel(const std::string& argHead1, const std::string& argHead2) {
@@ -52,12 +56,14 @@ void ExcelPosting::ListViewToExcel(const std::string& argHead1, const std::strin
                                  .secondHeadingSize = 11,
                                  .onFailure = FailureMode::DropThenReturn});
   // The list view's font gives the used columns their name and size only.
+  lastErrors_.clear();
   frame.Run(
       argHead1, argHead2, [this](WorkbookFrame& f) { WalkListView(Borrowed(argLV_), f); },
       [this] {
         const host::ListView& list = Borrowed(argLV_);
         return SheetFont{list.Font().Name, list.Font().Size, std::nullopt};
       });
+  lastErrors_ = frame.Reported();
 }
 
 }  // namespace gridkit::sheet

@@ -2,14 +2,17 @@
 #pragma once
 // ExcelPosting copies one of the host's grids into a new workbook of a new
 // spreadsheet instance and leaves it open in front of the user. It passes no
-// error to its caller: each failing step is reported in a message box.
+// error to its caller: each failing step is reported in a message box, and
+// LastErrors() tells a program afterwards what the boxes said.
 
 #include <string>
+#include <vector>
 
 #include "gridkit/host/grid/data_grid.h"
 #include "gridkit/host/grid/flex_grid.h"
 #include "gridkit/host/grid/list_view.h"
 #include "gridkit/host/message/message_box.h"
+#include "gridkit/host/message/step_trap.h"
 #include "gridkit/host/regional/regional_settings.h"
 #include "gridkit/host/spreadsheet/spreadsheet_application.h"
 #include "gridkit/pormanta_export.h"
@@ -33,6 +36,10 @@ class GRIDKIT_PORMANTA_EXPORT ExcelPosting {
   void DataGridToExcel(const std::string& argHead1 = {}, const std::string& argHead2 = {});
   void ListViewToExcel(const std::string& argHead1 = {}, const std::string& argHead2 = {});
 
+  // What the last export reported in its boxes, in order (empty when it
+  // completed cleanly): for a host that exports with nobody watching.
+  const std::vector<host::ReportedError>& LastErrors() const { return lastErrors_; }
+
  private:
   host::SpreadsheetFactory spreadsheet_;
   host::MessageBox& messages_;
@@ -40,6 +47,7 @@ class GRIDKIT_PORMANTA_EXPORT ExcelPosting {
   host::FlexGrid* argFG_ = nullptr;
   host::DataGrid* argDG_ = nullptr;
   host::ListView* argLV_ = nullptr;
+  std::vector<host::ReportedError> lastErrors_;
 };
 
 }  // namespace gridkit::sheet

@@ -8,12 +8,20 @@
 
 namespace gridkit::sheet {
 
+namespace {
+constexpr const char* kWalking = "writing the grid";
+}  // namespace
+
 WorkbookFrame::WorkbookFrame(const host::SpreadsheetFactory& factory, host::MessageBox& messages,
                              const host::RegionalSettings& regional, FrameStyle style)
     : factory_(factory), regional_(regional), style_(style), trap_(messages, kExcelPostingTitle) {
   if (style_.onFailure != FailureMode::Continue) {
     trap_.setBeforeReport([this] { DropReferences(); });
   }
+  trap_.setStep([this]() -> std::string {
+    if (phase_ == kWalking) return "writing sheet row " + std::to_string(sheetRow);
+    return phase_;
+  });
 }
 
 void WorkbookFrame::DropReferences() {
@@ -78,6 +86,7 @@ void WorkbookFrame::Run(std::string_view head1, std::string_view head2, const Wa
   const bool hasHead1 = !host::IsBlankText(head1);
   const bool hasHead2 = !host::IsBlankText(head2);
   try {
+    Phase("starting the spreadsheet");
     Step([&] {
       application_ = factory_();
       if (!application_) throw host::Error::Standard(host::err::kCannotCreateObject);
@@ -86,6 +95,7 @@ void WorkbookFrame::Run(std::string_view head1, std::string_view head2, const Wa
     });
 
     sheetRow = 1;
+    Phase("writing the headings");
     if (hasHead1) {
       Step([&] { Sheet().Range("A" + std::to_string(sheetRow)).setFormulaR1C1(head1); });
       ++sheetRow;
@@ -97,15 +107,18 @@ void WorkbookFrame::Run(std::string_view head1, std::string_view head2, const Wa
     if (hasHead1 || hasHead2) ++sheetRow;  // one empty row under the headings
 
     columnCode = kFirstColumnCode;
+    Phase(kWalking);
     Step([&] {
       Sheet();  // without a sheet the walk has nothing to write into
       walk(*this);
     });
 
+    Phase("finding the last column");
     std::string lastLetters;
     // The walks leave the column code one past the last column they wrote.
     Step([&] { lastLetters = host::ColumnLetters(ColumnOfCode(columnCode - 1)); });
 
+    Phase("setting the sheet font");
     Step([&] {
       const SheetFont sheetFont = font();
       host::Range used = Sheet().Range("A:" + lastLetters);
@@ -123,10 +136,12 @@ void WorkbookFrame::Run(std::string_view head1, std::string_view head2, const Wa
       heading.setHorizontalAlignment(host::xl::kCenter);
       heading.setVerticalAlignment(host::xl::kCenter);
     };
+    Phase("formatting the headings");
     if (hasHead1) Step([&] { formatHeading(1, style_.firstHeadingSize); });
     // The second heading stands in row 1 when there is no first.
     if (hasHead2) Step([&] { formatHeading(hasHead1 ? 2 : 1, style_.secondHeadingSize); });
 
+    Phase("showing the workbook");
     Step([&] {
       if (!application_) throw host::Error::Standard(host::err::kObjectNotSet);
       application_->setVisible(true);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gridkit/export/alignment_codes.h"
 #include "gridkit/host/message/step_trap.h"
@@ -81,6 +82,8 @@ class WorkbookFrame {
   host::Range CellsInColumn(int32_t columnCode, int32_t firstRow, int32_t lastRow);
   host::Range WholeColumn(int32_t columnCode);
   void AlignWholeColumn(int32_t columnCode, const SheetAlignment& alignment);
+  // Every failure the export reported, with the step it stopped.
+  const std::vector<host::ReportedError>& Reported() const { return trap_.Reported(); }
   // False once the spreadsheet references are dropped after a failure.
   bool HasSheet() const { return sheet_ != nullptr; }
   const host::RegionalSettings& Regional() const { return regional_; }
@@ -98,11 +101,14 @@ class WorkbookFrame {
   struct Ended {};  // a failure that ends the export
 
   void DropReferences();
+  // Names the steps that follow, for the failures they report.
+  void Phase(const char* phase) { phase_ = phase; }
 
   const host::SpreadsheetFactory& factory_;
   const host::RegionalSettings& regional_;
   FrameStyle style_;
   host::StepTrap trap_;
+  const char* phase_ = "";
   std::shared_ptr<host::SpreadsheetApplication> application_;
   host::Workbook* workbook_ = nullptr;
   host::Worksheet* sheet_ = nullptr;

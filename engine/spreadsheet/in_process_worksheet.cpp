@@ -157,6 +157,28 @@ void InProcessWorksheet::StoreTypedText(const CellArea& area, std::string_view t
   }
   const TypedInput input = InterpretTypedInput(text, *context_.regional);
   ForEachCell(area, [&](StoredCell& cell) { StoreInput(cell, input, text); });
+  if (input.kind == CellKind::Number || input.kind == CellKind::Date) WidenForEntry(area);
+}
+
+void InProcessWorksheet::WidenForEntry(const CellArea& area) {
+  for (int32_t c = area.firstCol; c <= area.lastCol; ++c) {
+    const auto index = static_cast<size_t>(c) - 1;
+    if (index < columnWidths_.size() && columnWidths_[index]) continue;  // set: kept
+    const CellView cell = Cell(area.firstRow, c);
+    if (cell.coveredByMerge || InWideMerge(area.firstRow, c)) continue;
+    const std::string shown = DisplayedText(cell.kind, cell.number, cell.text,
+                                            cell.style->numberFormat, *context_.regional);
+    // Seven characters of a number fit the standard width in any font at the
+    // default size; measuring them all would slow every export.
+    if (cell.kind == CellKind::Number && shown.size() <= 7 && cell.style->fontSize <= 11 &&
+        !cell.style->bold) {
+      continue;
+    }
+    const double needed = FittedColumnWidth(TextWidth(shown, *cell.style), DigitPixels());
+    if (needed <= kStandardColumnWidth) continue;
+    if (enteredWidths_.size() <= index) enteredWidths_.resize(index + 1);
+    enteredWidths_[index] = std::max(enteredWidths_[index].value_or(0), needed);
+  }
 }
 
 void InProcessWorksheet::SetFormulaR1C1(const CellArea& area, std::string_view text) {
@@ -306,6 +328,17 @@ double InProcessWorksheet::TextWidth(std::string_view text, const CellStyle& fon
   return EstimatedTextWidth(text, font);
 }
 
+// Widths count in the widest digit of the workbook's default font.
+double InProcessWorksheet::DigitPixels() const {
+  if (!digitPixels_) {
+    double digit = 0;
+    for (char d = '0'; d <= '9'; ++d)
+      digit = std::max(digit, TextWidth(std::string_view(&d, 1), context_.styles->Get(0)));
+    digitPixels_ = digit;
+  }
+  return *digitPixels_;
+}
+
 bool InProcessWorksheet::InWideMerge(int32_t row, int32_t col) const {
   return std::any_of(merges_.begin(), merges_.end(), [&](const CellArea& merge) {
     return merge.firstCol != merge.lastCol && merge.Contains(row, col);
@@ -317,10 +350,7 @@ void InProcessWorksheet::AutoFit(const CellArea& area) {
   if (columnWidths_.size() < static_cast<size_t>(area.lastCol)) {
     columnWidths_.resize(static_cast<size_t>(area.lastCol));
   }
-  // Widths count in the widest digit of the workbook's default font.
-  double digit = 0;
-  for (char d = '0'; d <= '9'; ++d)
-    digit = std::max(digit, TextWidth(std::string_view(&d, 1), context_.styles->Get(0)));
+  const double digit = DigitPixels();
 
   for (int32_t c = area.firstCol; c <= area.lastCol; ++c) {
     double widest = 0;
@@ -380,8 +410,11 @@ const CellStyle& InProcessWorksheet::ColumnStyle(int32_t col) const {
 }
 
 std::optional<double> InProcessWorksheet::ColumnWidth(int32_t col) const {
-  if (col < 1 || static_cast<size_t>(col) > columnWidths_.size()) return std::nullopt;
-  return columnWidths_[static_cast<size_t>(col) - 1];
+  if (col < 1) return std::nullopt;
+  const auto index = static_cast<size_t>(col) - 1;
+  if (index < columnWidths_.size() && columnWidths_[index]) return columnWidths_[index];
+  if (index < enteredWidths_.size()) return enteredWidths_[index];
+  return std::nullopt;
 }
 
 }  // namespace gridkit::engine

@@ -74,7 +74,10 @@ class GRIDKIT_ENGINE_EXPORT InProcessWorksheet : public Worksheet {
   const CellStyle& ColumnStyle(int32_t col) const;
   int32_t StyledColumnCount() const { return static_cast<int32_t>(columnStyles_.size()); }
   // A width fitted by AutoFit, in characters of the default font's widest
-  // digit: the widest text the column displays, in its cell's font.
+  // digit: the widest text the column displays, in its cell's font. A
+  // column never fitted is as wide as its typed numbers and dates need, as
+  // a spreadsheet widens a column still at the standard width on entry;
+  // none when the standard width shows them all.
   std::optional<double> ColumnWidth(int32_t col) const;
   const StyleTable& Styles() const { return *context_.styles; }
 
@@ -108,6 +111,10 @@ class GRIDKIT_ENGINE_EXPORT InProcessWorksheet : public Worksheet {
   // Text assigned to FormulaR1C1 or Value, taken as typed input.
   void StoreTypedText(const CellArea& area, std::string_view text, std::string_view property);
   double TextWidth(std::string_view text, const CellStyle& font) const;
+  double DigitPixels() const;
+  // Widens the area's columns that are still at the standard width to show
+  // the number or date just typed into them.
+  void WidenForEntry(const CellArea& area);
   bool InWideMerge(int32_t row, int32_t col) const;
   bool Logging() const { return context_.log->Enabled(); }
   void Log(const CellArea& area, std::string_view what);
@@ -117,7 +124,9 @@ class GRIDKIT_ENGINE_EXPORT InProcessWorksheet : public Worksheet {
   std::function<void()> onSelect_;
   std::vector<std::vector<StoredCell>> rows_;
   std::vector<uint32_t> columnStyles_;
-  std::vector<std::optional<double>> columnWidths_;
+  std::vector<std::optional<double>> columnWidths_;   // set by AutoFit
+  std::vector<std::optional<double>> enteredWidths_;  // widened on entry
+  mutable std::optional<double> digitPixels_;
   std::vector<CellArea> merges_;
   std::string texts_;  // every text cell's characters, one after another
 };

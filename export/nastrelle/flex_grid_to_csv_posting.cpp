@@ -73,26 +73,31 @@ std::string FlexGridToCsvPosting::FilePath() const {
 }
 
 void FlexGridToCsvPosting::FlexGridToCsv(const std::string& ArgHead1, const std::string& ArgHead2) {
+  lastErrors_.clear();
   host::StepTrap trap(messages_, kCsvPostingTitle);
   const std::string path = FilePath();
 
   std::optional<host::WorkFile> file;
   std::optional<LineWriter> out;
+  trap.setStep("creating " + path);
   bool complete = trap.Run([&] {
     file.emplace(path);
     out.emplace(*file);
   });
   // Without a file there is nothing to write, and the one box has said why.
+  trap.setStep("writing the headings");
   if (complete)
     complete = trap.Run([&] {
       WriteHeading(*out, ArgHead1);
       WriteHeading(*out, ArgHead2);
     });
+  trap.setStep("writing the grid's rows");
   if (complete)
     complete = trap.Run([&] {
       if (argFG_ == nullptr) throw host::Error::Standard(host::err::kObjectNotSet);
       WriteRows(*out, *argFG_);
     });
+  trap.setStep("saving " + path);
   if (complete)
     complete = trap.Run([&] {
       out->Flush();
@@ -100,14 +105,16 @@ void FlexGridToCsvPosting::FlexGridToCsv(const std::string& ArgHead1, const std:
     });
   out.reset();
   file.reset();  // removes the work file of an incomplete export
-  if (!complete) return;
-
-  trap.Run([&] {
-    std::shared_ptr<host::SpreadsheetApplication> application = spreadsheet_();
-    if (!application) throw host::Error::Standard(host::err::kCannotCreateObject);
-    application->Workbooks().Open(path);
-    application->setVisible(true);
-  });
+  if (complete) {
+    trap.setStep("opening the file in the spreadsheet");
+    trap.Run([&] {
+      std::shared_ptr<host::SpreadsheetApplication> application = spreadsheet_();
+      if (!application) throw host::Error::Standard(host::err::kCannotCreateObject);
+      application->Workbooks().Open(path);
+      application->setVisible(true);
+    });
+  }
+  lastErrors_ = trap.Reported();
 }
 
 }  // namespace gridkit::csv

@@ -4,12 +4,15 @@
 // to two heading lines, to "FlexGrid.Csv" in the component's own folder (or
 // the folder the host chooses), then opens the file in a new spreadsheet
 // instance in front of the user. It passes no error to its caller: each
-// failing step is reported in a message box.
+// failing step is reported in a message box, and LastErrors() tells a
+// program afterwards what the boxes said.
 
 #include <string>
+#include <vector>
 
 #include "gridkit/host/grid/flex_grid.h"
 #include "gridkit/host/message/message_box.h"
+#include "gridkit/host/message/step_trap.h"
 #include "gridkit/host/spreadsheet/spreadsheet_application.h"
 #include "gridkit/host/std_font.h"
 #include "gridkit/nastrelle_export.h"
@@ -42,12 +45,17 @@ class GRIDKIT_NASTRELLE_EXPORT FlexGridToCsvPosting {
   // spreadsheet opens the file only when it was written.
   void FlexGridToCsv(const std::string& ArgHead1 = {}, const std::string& ArgHead2 = {});
 
+  // What the last export reported in its box (empty when it completed
+  // cleanly): for a host that exports with nobody watching.
+  const std::vector<host::ReportedError>& LastErrors() const { return lastErrors_; }
+
  private:
   host::SpreadsheetFactory spreadsheet_;
   host::MessageBox& messages_;
   host::FlexGrid* argFG_ = nullptr;
   host::StdFont* myFont_ = nullptr;
   std::string outputFolder_;
+  std::vector<host::ReportedError> lastErrors_;
 };
 
 }  // namespace gridkit::csv

@@ -8,7 +8,7 @@ std::string StepTrap::MessageText(int32_t number, const std::string& description
 }
 
 void StepTrap::Report(int32_t number, const std::string& description) {
-  ++failures_;
+  reported_.push_back({number, description, describeStep_ ? describeStep_() : std::string()});
   if (beforeReport_) beforeReport_();
   messages_.Show(MessageText(number, description), MsgButtons::OKOnly, MsgIcon::Critical, title_);
 }

@@ -3,11 +3,14 @@
 // The trap of the components that pass no error to their caller: each step
 // runs under it, and a step that fails shows the critical-icon OK box
 // "Error : <number> - <description>" under the component's title, after
-// which the caller goes on with its next step.
+// which the caller goes on with its next step. It also keeps what it
+// reported, so that a program with nobody watching can read it back.
 
+#include <cstdint>
 #include <functional>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "gridkit/host/error.h"
 #include "gridkit/host/message/message_box.h"
@@ -15,6 +18,17 @@
 
 namespace gridkit::host {
 
+/// One failure a component reported in its box: the error, and the step of
+/// the job it stopped ("writing sheet row 12", "saving the file").
+struct GRIDKIT_HOST_EXPORT ReportedError {
+  int32_t number = 0;       ///< the error's number, as in the box
+  std::string description;  ///< the error's description, as in the box
+  std::string step;         ///< what the component was doing
+  bool operator==(const ReportedError&) const = default;
+};
+
+/// Runs a component's steps, showing a box for each that fails, and keeps
+/// every failure it reported.
 class GRIDKIT_HOST_EXPORT StepTrap {
  public:
   StepTrap(MessageBox& messages, std::string title)
@@ -41,7 +55,16 @@ class GRIDKIT_HOST_EXPORT StepTrap {
     return false;
   }
 
-  int Failures() const { return failures_; }
+  /// Names the step that the failures from now on belong to; called when
+  /// the failure is reported, so it may read the job's progress.
+  void setStep(std::function<std::string()> describe) { describeStep_ = std::move(describe); }
+  void setStep(std::string step) {
+    describeStep_ = [step = std::move(step)] { return step; };
+  }
+
+  int Failures() const { return static_cast<int>(reported_.size()); }
+  /// Every failure reported so far, in order.
+  const std::vector<ReportedError>& Reported() const { return reported_; }
 
   // The text of the box for an error.
   static std::string MessageText(int32_t number, const std::string& description);
@@ -52,7 +75,8 @@ class GRIDKIT_HOST_EXPORT StepTrap {
   MessageBox& messages_;
   std::string title_;
   std::function<void()> beforeReport_;
-  int failures_ = 0;
+  std::function<std::string()> describeStep_;
+  std::vector<ReportedError> reported_;
 };
 
 }  // namespace gridkit::host

@@ -27,4 +27,14 @@ void ClassFace::Raise(std::exception_ptr error) {
   }
 }
 
+QVariantList ClassFace::ErrorList(const std::vector<host::ReportedError>& errors) {
+  QVariantList list;
+  for (const host::ReportedError& error : errors) {
+    list.append(QVariantMap{{"number", error.number},
+                            {"description", QString::fromStdString(error.description)},
+                            {"step", QString::fromStdString(error.step)}});
+  }
+  return list;
+}
+
 }  // namespace gridkit::hosting

@@ -4,11 +4,14 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 #include <exception>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
+#include "gridkit/host/message/step_trap.h"
 #include "gridkit/hosting/host_services.h"
 #include "gridkit/hosting_export.h"
 
@@ -45,6 +48,9 @@ class GRIDKIT_HOSTING_EXPORT ClassFace : public QObject {
   }
   void Raise(std::exception_ptr error);
   void Raise(int number, const QString& description) { emit errorRaised(number, description); }
+  // A component's reported failures as a script reads them: a list of maps
+  // with "number", "description" and "step".
+  static QVariantList ErrorList(const std::vector<host::ReportedError>& errors);
 
  private:
   std::shared_ptr<HostServices> services_;

@@ -25,6 +25,7 @@ QString PlatformType(QByteArray type) {
       {"QFont", "StdFont"},           {"QPixmap", "StdPicture"},
       {"QColor", "OLE_COLOR"},        {"uint", "OLE_COLOR"},
       {"QVariantMap", "PropertyBag"}, {"void", "void"},
+      {"QVariantList", "Variant()"},
   };
   const auto found = names.constFind(type);
   if (found != names.cend()) return *found;

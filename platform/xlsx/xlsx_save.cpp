@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "gridkit/engine/spreadsheet/text_measure.h"
 #include "gridkit/host/error.h"
 #include "gridkit/host/file/ending_signals_held.h"
 #include "gridkit/host/file/work_file.h"
@@ -58,9 +59,9 @@ void WriteSheet(lxw_workbook* book, const engine::InProcessWorksheet& sheet,
     const auto width = sheet.ColumnWidth(c);
     if (style == 0 && !width) continue;
     const auto col = static_cast<lxw_col_t>(c - 1);
-    Check(
-        worksheet_set_column(out, col, col, width.value_or(LXW_DEF_COL_WIDTH), formats.For(style)),
-        path);
+    Check(worksheet_set_column(out, col, col, width.value_or(engine::kStandardColumnWidth),
+                               formats.For(style)),
+          path);
   }
 
   // Merged ranges first: rows are streamed in order below, and recording a

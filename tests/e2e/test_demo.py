@@ -34,6 +34,20 @@ class Demo(cli.CliTestCase):
         self.assertGreaterEqual(len(bold_rows), 5, "header, group and total rows are bold")
         self.assertGreaterEqual(len(ws.merged_cells.ranges), 5)
 
+        # Every date and amount shows whole: the columns they were typed into
+        # widened to fit (each character at most a widest digit wide), where a
+        # spreadsheet would otherwise show "###".
+        for row in ws.iter_rows(min_row=4):
+            for cell in row:
+                if isinstance(cell.value, datetime.datetime):
+                    shown = f"{cell.value.day}-{cell.value.month:02}-{cell.value.year}"
+                elif isinstance(cell.value, (int, float)) and cell.number_format == "#,##0.00":
+                    shown = f"{cell.value:,.2f}"
+                else:
+                    continue
+                width = ws.column_dimensions[cell.column_letter].width or 8.43
+                self.assertGreaterEqual(width, len(shown), f"{cell.coordinate} shows {shown}")
+
     def test_demo_report(self):
         folder = self.path("demo")
         result = cli.run("demo", "--out-dir", folder)

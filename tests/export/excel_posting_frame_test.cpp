@@ -211,6 +211,11 @@ TEST_F(FlexGridExportTest, MissingGridIsReportedAndTheWorkbookStillShown) {
                                       StartsWith("Error : 1004 - ")));
   EXPECT_EQ(Text("A1"), "Sales");
   EXPECT_TRUE(App().Visible());
+  std::vector<std::string> steps;
+  for (const host::ReportedError& error : posting.LastErrors())
+    steps.push_back(error.step);
+  EXPECT_THAT(steps, ElementsAre("writing sheet row 3", "setting the sheet font",
+                                 "formatting the headings"));
 }
 
 TEST_F(FlexGridExportTest, AFailingCellIsReportedAndItsNeighboursWritten) {
@@ -223,6 +228,24 @@ TEST_F(FlexGridExportTest, AFailingCellIsReportedAndItsNeighboursWritten) {
   EXPECT_EQ(Text("C2"), "after");
   EXPECT_DOUBLE_EQ(Cell("C3").number, 3);
   EXPECT_TRUE(App().Visible());
+}
+
+// A program reads what the boxes said, with the step each failure stopped;
+// the next call starts afresh.
+TEST_F(FlexGridExportTest, LastErrorsTellWhatTheBoxesSaidUntilTheNextCall) {
+  Grid({{"A", "B"}, {"before", std::string(40000, 'x')}});
+  ExcelPosting posting = Posting();
+  posting.setArgFG(&grid_);
+  posting.FlexGridToExcel();
+  ASSERT_EQ(posting.LastErrors().size(), 1u);
+  const host::ReportedError error = posting.LastErrors()[0];
+  EXPECT_EQ(error.number, 1004);
+  EXPECT_EQ(BoxTexts()[0], "Error : 1004 - " + error.description);
+  EXPECT_EQ(error.step, "writing sheet row 2");
+
+  Grid(kSmallGrid);
+  posting.FlexGridToExcel();
+  EXPECT_THAT(posting.LastErrors(), IsEmpty());
 }
 
 }  // namespace

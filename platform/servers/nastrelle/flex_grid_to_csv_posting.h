@@ -27,6 +27,9 @@ class FlexGridToCsvPosting : public hosting::ClassFace {
 
   Q_INVOKABLE void FlexGridToCsv(const QString& ArgHead1, const QString& ArgHead2);
 
+  // What the last export reported in its boxes: {number, description, step}.
+  Q_INVOKABLE QVariantList LastErrors() const { return ErrorList(posting_.LastErrors()); }
+
   QVariantMap OptionalArguments(const QByteArray& method) const override;
 
  private:

@@ -31,6 +31,9 @@ class ExcelPosting : public hosting::ClassFace {
   Q_INVOKABLE void DataGridToExcel(const QString& argHead1, const QString& argHead2);
   Q_INVOKABLE void ListViewToExcel(const QString& argHead1, const QString& argHead2);
 
+  // What the last export reported in its boxes: {number, description, step}.
+  Q_INVOKABLE QVariantList LastErrors() const { return ErrorList(posting_.LastErrors()); }
+
   QVariantMap OptionalArguments(const QByteArray& method) const override;
 
  private:

@@ -58,6 +58,31 @@ TEST_F(AutoFitTest, EmptyColumnsAndTextsSpreadOverMergesKeepTheirWidth) {
   EXPECT_FALSE(Model().ColumnWidth(3).has_value());
 }
 
+// A column still at the standard width widens on entry to show a typed
+// number or date whole, as a spreadsheet does rather than show "###"; a
+// column fitted before keeps its width, and a text never widens one.
+TEST_F(AutoFitTest, TypedNumbersAndDatesWidenAColumnStillAtTheStandardWidth) {
+  Sheet().Range("A1").setValue(Variant("1/1/2026"));      // 1-01-2026: 90 px
+  Sheet().Range("A2").setValue(Variant("12/12/2026"));    // 12-12-2026: 100 px
+  Sheet().Range("B1").setValue(Variant("1,234,567.50"));  // 120 px
+  Sheet().Range("C1").setValue(Variant("12.50"));         // fits the standard width
+  Sheet().Range("D1").setValue(Variant("A text much wider than its column"));
+  Sheet().Range("E1").setValue(Variant("x"));
+  Sheet().Columns("E:E").AutoFit();  // set: 1.3
+  Sheet().Range("E2").setValue(Variant("1234567.50"));
+
+  EXPECT_EQ(Model().Cell(1, 1).kind, CellKind::Date);
+  EXPECT_DOUBLE_EQ(*Model().ColumnWidth(1), 10.3);  // the widest entry, never narrowed
+  EXPECT_DOUBLE_EQ(*Model().ColumnWidth(2), 12.3);
+  EXPECT_FALSE(Model().ColumnWidth(3).has_value());
+  EXPECT_FALSE(Model().ColumnWidth(4).has_value());
+  EXPECT_DOUBLE_EQ(*Model().ColumnWidth(5), 1.3);
+
+  // A later AutoFit sets the width it finds, narrower or not.
+  Sheet().Columns("A:A").AutoFit();
+  EXPECT_DOUBLE_EQ(*Model().ColumnWidth(1), 10.3);
+}
+
 TEST(AutoFitEstimateTest, WithoutAMeasureEachCharacterIsADigit) {
   engine::InProcessSpreadsheets factory;
   auto app = factory.Start();

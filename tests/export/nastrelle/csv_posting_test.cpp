@@ -206,6 +206,14 @@ TEST_F(CsvPostingTest, AFolderThatCannotBeWrittenGivesOneBoxWithTheSystemsError)
   EXPECT_THAT(messages_.Shown()[0].text, ::testing::HasSubstr("ermission denied"));
   EXPECT_EQ(messages_.Shown()[0].icon, host::MsgIcon::Critical);
   EXPECT_TRUE(spreadsheets_.Started().empty());  // nothing to open
+  // What a program reads instead of the box, until the next call.
+  ASSERT_EQ(posting.LastErrors().size(), 1u);
+  EXPECT_EQ(posting.LastErrors()[0].number, 75);
+  EXPECT_EQ(messages_.Shown()[0].text, "Error : 75 - " + posting.LastErrors()[0].description);
+  EXPECT_EQ(posting.LastErrors()[0].step, "creating /sys/FlexGrid.Csv");
+  posting.setOutputFolder(folder_.string());
+  posting.FlexGridToCsv();
+  EXPECT_THAT(posting.LastErrors(), IsEmpty());
 }
 
 TEST_F(CsvPostingTest, AMissingFolderGivesOneBoxAndNoFile) {
@@ -230,6 +238,8 @@ TEST_F(CsvPostingTest, NoGridGivesOneBoxAndKeepsThePreviousFile) {
   posting.FlexGridToCsv("Stock");
   EXPECT_THAT(BoxTexts(), ElementsAre("Vorlix Csv Posting: Error : 91 - Object variable or With "
                                       "block variable not set"));
+  ASSERT_EQ(posting.LastErrors().size(), 1u);
+  EXPECT_EQ(posting.LastErrors()[0].step, "writing the grid's rows");
   EXPECT_EQ(Bytes(), "old\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
   EXPECT_EQ(spreadsheets_.Started().size(), 1u);
