@@ -103,7 +103,11 @@ struct QtPrinter::State {
   bool pdf = false;
   std::string name;
   std::string outputFile;
-  QPrinter printer{QPrinter::HighResolution};
+  QPrinter own{QPrinter::HighResolution};
+  // The printer drawn on: its own, or one the host lends (a print dialog's,
+  // a print preview's), which keeps its own output and page set-up.
+  QPrinter* device = &own;
+  bool lent = false;
   std::optional<QPageLayout> portrait;
   QPainter painter;
 
@@ -143,8 +147,7 @@ struct QtPrinter::State {
       if (m->font == font) return *(current = m.get());
     }
     if (measured.size() >= kMostFonts) measured.clear();
-    measured.push_back(
-        std::make_unique<Measured>(Measured{font, QFontMetricsF(font, &printer), {}}));
+    measured.push_back(std::make_unique<Measured>(Measured{font, QFontMetricsF(font, device), {}}));
     return *(current = measured.back().get());
   }
   const QFontMetricsF& Metrics() { return Current().metrics; }
@@ -161,7 +164,7 @@ struct QtPrinter::State {
   void PreparePainter(bool forText) {
     if (!painterPen) {
       QPen pen(Qt::black);
-      pen.setWidthF(kRulePoints * printer.resolution() / 72);
+      pen.setWidthF(kRulePoints * device->resolution() / 72);
       pen.setCapStyle(Qt::FlatCap);
       painter.setPen(pen);
       painterPen = true;
@@ -173,10 +176,11 @@ struct QtPrinter::State {
   }
 
   // Device pixels per character across and down.
-  double UnitX() const { return printer.resolution() / 12.0; }
-  double UnitY() const { return printer.resolution() / 6.0; }
+  double UnitX() const { return device->resolution() / 12.0; }
+  double UnitY() const { return device->resolution() / 6.0; }
 
   const QPageLayout& Portrait() {
+    if (!portrait && lent) portrait = device->pageLayout();
     if (!portrait) {
       // The queue's own page and margins; a queue gone since the listing
       // lays out as the PDF printer does, and fails only when it is sent to.
@@ -200,6 +204,16 @@ struct QtPrinter::State {
   }
 
   void BeginDocument() {
+    if (lent) {
+      device->setPageLayout(Layout());
+      if (!painter.begin(device)) Fail(name + ": cannot draw on the printer");
+      open = true;
+      pageBegun = true;
+      page = 1;
+      painterFont = false;
+      painterPen = false;
+      return;
+    }
     if (pdf) {
       if (outputFile.empty()) Fail("no output file for PDF");
       target = outputFile;
@@ -208,22 +222,22 @@ struct QtPrinter::State {
       } catch (const host::Error& error) {
         Fail("cannot write " + target + ": " + error.Description());
       }
-      printer.setOutputFileName(QFile::decodeName(work->Path().c_str()));
+      own.setOutputFileName(QFile::decodeName(work->Path().c_str()));
     } else {
       spool = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/gridkit-print-XXXXXX.pdf");
       if (!spool->open())
         Fail(name + ": cannot create a spool file in " + QDir::tempPath().toStdString());
       spool->close();
       target = name;
-      printer.setOutputFileName(spool->fileName());
+      own.setOutputFileName(spool->fileName());
     }
-    printer.setPageLayout(Layout());
+    own.setPageLayout(Layout());
     // Tried first, so that a file that cannot be written fails here rather
     // than through the painter's own warning on stderr.
-    QFile probe(printer.outputFileName());
+    QFile probe(own.outputFileName());
     const bool writable = probe.open(QIODevice::WriteOnly);
     probe.close();
-    if (!writable || !painter.begin(&printer)) {
+    if (!writable || !painter.begin(&own)) {
       work.reset();
       spool.reset();
       Fail(pdf ? "cannot write " + target : name + ": cannot write the spool file");
@@ -241,9 +255,9 @@ struct QtPrinter::State {
       BeginDocument();
     } else if (!pageBegun) {
       // Qt's PDF engine takes a new layout for the page that newPage begins.
-      printer.setPageLayout(Layout());
+      device->setPageLayout(Layout());
       // Qt refuses a new page once a write of the document failed.
-      if (!printer.newPage()) {
+      if (!device->newPage()) {
         Fail("cannot write " + target + ": cannot begin page " + std::to_string(page));
       }
       pageBegun = true;
@@ -260,7 +274,7 @@ struct QtPrinter::State {
   void Abandon() {
     // Qt's PDF and CUPS engines cannot abort; dropping the file they write is
     // what keeps the document from the printer or the output file.
-    printer.abort();
+    if (!lent) own.abort();
     CloseDocument();
     work.reset();
     spool.reset();
@@ -268,7 +282,7 @@ struct QtPrinter::State {
 };
 
 QtPrinter::QtPrinter(std::unique_ptr<State> state) : state_(std::move(state)) {
-  state_->printer.setOutputFormat(QPrinter::PdfFormat);
+  if (!state_->lent) state_->own.setOutputFormat(QPrinter::PdfFormat);
   setFont(host::StdFont{});
 }
 
@@ -276,6 +290,15 @@ std::unique_ptr<QtPrinter> QtPrinter::System(const std::string& name) {
   RequireGuiSession();
   auto state = std::make_unique<State>();
   state->name = name;
+  return std::unique_ptr<QtPrinter>(new QtPrinter(std::move(state)));
+}
+
+std::unique_ptr<QtPrinter> QtPrinter::OnDevice(QPrinter& device, const std::string& name) {
+  RequireGuiSession();
+  auto state = std::make_unique<State>();
+  state->name = name;
+  state->device = &device;
+  state->lent = true;
   return std::unique_ptr<QtPrinter>(new QtPrinter(std::move(state)));
 }
 
@@ -396,6 +419,7 @@ void QtPrinter::EndDoc() {
   State& s = *state_;
   if (!s.open) return;
   s.CloseDocument();
+  if (s.lent) return;  // the host's printer sends what was drawn on it
   if (s.pdf) {
     const std::unique_ptr<host::WorkFile> work = std::move(s.work);
     try {

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "gridkit/host/printer/printer.h"
+
+class QPrinter;
 #include "gridkit/platform_qt_export.h"
 
 namespace gridkit::qt {
@@ -28,6 +30,11 @@ class GRIDKIT_PLATFORM_QT_EXPORT QtPrinter : public host::Printer {
  public:
   // The machine's printer of this CUPS name (QPrinterInfo::printerName()).
   static std::unique_ptr<QtPrinter> System(const std::string& name);
+  // A printer the host lends, named so for the report: a QPrintDialog's
+  // chosen printer or a QPrintPreviewDialog's. It is drawn on in the page
+  // set-up it has (in the report's orientation), and sends or shows what
+  // was drawn itself; an abandoned document is left as far as it came.
+  static std::unique_ptr<QtPrinter> OnDevice(QPrinter& device, const std::string& name);
   // The built-in PDF printer, named kBuiltInPdfPrinterName.
   static std::unique_ptr<QtPrinter> Pdf();
   // An open document is abandoned.

@@ -3,8 +3,9 @@
 """Which folders each source folder may include, and a check that no source
 file includes any other. Components see the seams and their own folder; the
 seams see nothing above them; the engines see the seams; the platform
-adapters see the seams and the engines (the widgets also the controls, a class server its
-deliverable); the hosts see everything."""
+adapters see the seams and the engines (the widgets also the controls and the
+components their Qt helpers run, a class server its deliverable); the hosts see
+everything."""
 
 import os
 import re
@@ -26,9 +27,10 @@ RULES = [
     ("entry/", SEAMS + ["entry/"]),
     ("progress/", SEAMS + ["progress/"]),
     ("lookup/", SEAMS + ["lookup/"]),
-    # The controls' Qt face stands on the controls themselves.
+    # The controls' Qt face stands on the controls themselves, its export and
+    # report helpers on those components.
     ("platform/widgets/", SEAMS + ["engine/", "platform/", "widgets/", "entry/", "progress/",
-                                   "lookup/"]),
+                                   "lookup/", "export/", "print/", "brisolet/"]),
     # Hosting serves classes by identifier over the adapters.
     ("platform/hosting/", SEAMS + ["engine/", "platform/", "hosting/"]),
     # A class server stands on its deliverable and the hosting library.

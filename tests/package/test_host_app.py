@@ -353,6 +353,35 @@ class ClassServers(unittest.TestCase):
         self.assertIn(["North", 6702.5], rows)
 
 
+class QuickStart(unittest.TestCase):
+    """The README's quick start, exactly as the page shows it: its two files
+    taken from the page, built against the package and run."""
+
+    def test_the_readmes_quick_start_compiles_and_exports(self):
+        with open(os.path.join(SOURCE, "README.md"), encoding="utf-8") as page:
+            readme = page.read()
+        project = os.path.join(WORK, "quick-start")
+        os.makedirs(project)
+        for name in ("main.cpp", "CMakeLists.txt"):
+            found = re.search(r"<!-- quick-start: " + re.escape(name) +
+                              r" -->\n```\w*\n(.*?)\n```", readme, re.S)
+            self.assertIsNotNone(found, f"the README shows {name}")
+            with open(os.path.join(project, name), "w", encoding="utf-8") as out:
+                out.write(found.group(1) + "\n")
+        build = build_with_find_package(None, "quick-start-build", source=project)
+        run_in = os.path.join(WORK, "quick-start-run")
+        os.makedirs(run_in)
+        run([os.path.join(build, "quickstart")], cwd=run_in,
+            env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        rows = [list(row) for row in
+                openpyxl.load_workbook(os.path.join(run_in, "sales.xlsx")).active
+                .iter_rows(values_only=True)]
+        self.assertEqual(rows[0][0], "Sales")
+        self.assertIn(["Product", "Units"], rows)
+        self.assertIn(["Tea", 1234], rows)
+        self.assertIn(["Cake", 12], rows)
+
+
 if __name__ == "__main__":
     BUILD, SOURCE, FLAGS = (os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]),
                             sys.argv[3])
