@@ -41,6 +41,8 @@ DesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
       options.script.push_back({ScriptStep::Kind::Screenshot, value()});
     } else if (flag == "--quit") {
       options.quit = true;
+    } else if (flag == "--busy-report") {
+      options.busyReport = true;
     } else {
       throw std::invalid_argument("unknown option '" + flag + "'");
     }
@@ -59,7 +61,7 @@ const char* DesktopUsage() {
                        [--output DIR] [--no-open]
                        [--click BUTTON | --field NAME | --type KEYS | --printer NAME |
                         --pick KEYS | --screenshot FILE]...
-                       [--quit]
+                       [--busy-report] [--quit]
        gridkit-desktop --help | --version
 
 A Qt Widgets window that lends its grid, forms and message boxes to gridkit:
@@ -86,14 +88,25 @@ the status bar).
                            temporary folder); no file there is replaced
   --no-open                do not hand the files to the desktop's applications
 
-A scripted run, in order: --click presses a button by its text, --field
+The menu bar and toolbar run the jobs through Qt's dialogs: File > Open
+database… (Ctrl+O), Export… (Ctrl+E, a file dialog), Save as CSV…
+(Ctrl+Shift+S, a folder dialog), Print… (Ctrl+P, the print dialog), Print
+preview… (Ctrl+Shift+P, the report in Qt's preview), Quit (Ctrl+Q); Help >
+About. While a job runs, the status bar says so, the job buttons and actions
+are disabled and the window repaints as the progress bar moves.
+
+A scripted run, in order: --click presses a button or a menu action by its
+text ("Export", "Print preview"; their dialogs are not shown: the output
+folder and the printer beside the Print button are taken, and the preview
+tells its page count in the status bar), --field
 chooses the field the next --type steps type into (Amount, Quantity, Code,
 Price, Discount, Weight, or the Progress bar; Amount unless chosen), --type
 types keys into it (gridkit keys' syntax) and shows what it holds in the
 status bar, --printer chooses a printer, --pick presses "Pick a customer…"
 and plays KEYS in its dialog (gridkit lookup's syntax; a dialog left open
 ends as Escape), --screenshot saves the window as a PNG; --quit closes the
-window at the end. In a scripted run, message boxes are written to standard error and
+window at the end; --busy-report prints, from inside the next job, what the
+window shows while busy. In a scripted run, message boxes are written to standard error and
 answered with their first button; the exit status is 1 when any was shown.
 
 The window needs a display. With none (and no QT_QPA_PLATFORM) the program

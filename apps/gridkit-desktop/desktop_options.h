@@ -30,6 +30,8 @@ struct DesktopOptions {
   std::vector<ScriptStep> script;
   // Close the window when the script is done.
   bool quit = false;
+  // Print what the window shows while its next job runs.
+  bool busyReport = false;
   bool help = false;
   bool version = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop_script.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +17,7 @@ namespace gridkit::desktop {
 
 namespace {
 
+// A button by its text, else a menu or toolbar action.
 void Click(DesktopWindow& window, const std::string& text) {
   for (QPushButton* button : window.findChildren<QPushButton*>()) {
     if (button->text() == qt::ToQString(text)) {
@@ -24,7 +26,12 @@ void Click(DesktopWindow& window, const std::string& text) {
       return;
     }
   }
-  throw std::runtime_error("no button \"" + text + "\"");
+  if (QAction* action = window.Action(qt::ToQString(text))) {
+    action->trigger();
+    QCoreApplication::processEvents();
+    return;
+  }
+  throw std::runtime_error("no button or action \"" + text + "\"");
 }
 
 // The keys go to the field chosen last (the amount when none was); the
@@ -62,6 +69,7 @@ void Screenshot(DesktopWindow& window, const std::string& path) {
 
 void RunScript(DesktopWindow& window, const std::vector<ScriptStep>& script) {
   // Keys and focus need the window to be the active one.
+  window.setScripted(true);
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window, 5000)) {
     throw std::runtime_error("the window did not become active");

@@ -1,18 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "desktop_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
+#include "desktop_icon.h"
+#include "field_size.h"
 #include "gridkit/brisolet/caldrino.h"
+#include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/excel_posting.h"
 #include "gridkit/export/nastrelle/flex_grid_to_csv_posting.h"
 #include "gridkit/export/ostravin/cls_ostravin.h"
@@ -21,6 +36,8 @@
 #include "gridkit/host/message/run_time_error.h"
 #include "gridkit/host/text/number_text.h"
 #include "gridkit/lookup/class1.h"
+#include "gridkit/platform/qt/cell_text_measure.h"
+#include "gridkit/platform/qt/lent_printers.h"
 #include "gridkit/platform/qt/qt_printers.h"
 #include "gridkit/platform/qt/regional_settings_qt.h"
 #include "gridkit/platform/qt/sql_record_set.h"
@@ -28,11 +45,32 @@
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "gridkit/platform/qtwidgets/qt_screen.h"
 #include "gridkit/platform/qtwidgets/table_widget_fill.h"
+#include "gridkit/platform/xlsx/xlsx_save.h"
+#include "gridkit/version.h"
 #include "progress_grid.h"
+#include "sales_sheet.h"
 
 namespace gridkit::desktop {
 
-namespace {}  // namespace
+namespace {
+
+print::ReportOptions DesktopReportOptions() {
+  print::ReportOptions options;
+  options.PageHead1 = "Sales by region";
+  options.PageHead2 = "December 2026";
+  options.CompanyName = "Gridkit Stationery Ltd";
+  options.GpHeadDiffBy = print::HBackColor;
+  options.TotalDiffBy = print::HForeColor;
+  options.GroupsDiffOn = print::GBoth;
+  options.TotalDiffOn = print::GBoth;
+  return options;
+}
+
+QString PlainText(QString text) {
+  return text.remove('&').remove(QChar(0x2026)).trimmed();
+}
+
+}  // namespace
 
 DesktopWindow::DesktopWindow(const engine::MemoryFlexGrid& grid, const std::string& source,
                              host::MessageBox& messages, std::string output, bool open,
@@ -45,7 +83,9 @@ DesktopWindow::DesktopWindow(const engine::MemoryFlexGrid& grid, const std::stri
       lookupToolkit_(messages) {
   // The lookup's one dialog lives in the toolkit given first.
   lookup::Class1::UseToolkit(lookupToolkit_);
-  setWindowTitle("gridkit desktop - " + qt::ToQString(source));
+  // The file's name, not the folder it was built in.
+  setWindowTitle(QFileInfo(qt::ToQString(source)).fileName() + " \u2014 gridkit desktop");
+  setWindowIcon(DesktopIcon());
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   pages_ = new QTabWidget(central);
@@ -61,6 +101,7 @@ DesktopWindow::DesktopWindow(const engine::MemoryFlexGrid& grid, const std::stri
   layout->addWidget(ButtonRow(central));
   setCentralWidget(central);
   hostForm_ = std::make_unique<qtwidgets::WidgetHostForm>(table_);
+  CreateMenus();
   if (!open_) spreadsheet_.setOpener({});
   statusBar()->showMessage("Ready");
   resize(980, 640);
@@ -79,7 +120,7 @@ QWidget* DesktopWindow::GridPage(const engine::MemoryFlexGrid& grid) {
   auto* entry = new QHBoxLayout;
   entry->addWidget(new QLabel("Amount:", page));
   amount_ = new qtwidgets::ControlWidget<entry::Feskadel>(page, "Amount");
-  amount_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  SizeField(amount_, 140);
   entry->addWidget(amount_);
   amountValue_ = new QLabel(page);
   amountValue_->setObjectName("AmountValue");
@@ -118,9 +159,11 @@ QWidget* DesktopWindow::ButtonRow(QWidget* parent) {
   printers_->setCurrentText(qt::kBuiltInPdfPrinterName);
   layout->addWidget(printers_);
   progress_ = new qtwidgets::ControlWidget<progress::Mirvalo>(row, "Progress");
-  progress_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  layout->addWidget(progress_);
-  layout->addStretch(1);
+  // The bar takes the row's spare width, growing and shrinking with the
+  // window.
+  progress_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  progress_->setMinimumWidth(80);
+  layout->addWidget(progress_, 1);
   auto* pickButton = new QPushButton("Pick a customer\u2026", row);
   connect(pickButton, &QPushButton::clicked, this, [this] { PickCustomer(); });
   layout->addWidget(pickButton);
@@ -163,9 +206,10 @@ QString DesktopWindow::Status() const {
 void DesktopWindow::WithProgress(const std::function<void(host::FlexGrid&)>& job) {
   ProgressGrid grid(*grid_, progress_->control(), [this] {
     progress_->Follow();
-    progress_->repaint();
-    // The bar shows while the job runs; the person's clicks wait for its end.
+    // The window repaints while the job runs (a hundred times at most); the
+    // person's input waits for its end, so nothing re-enters the job.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (busyProbe_) std::exchange(busyProbe_, {})();
   });
   grid.Start();
   job(grid);
@@ -175,9 +219,11 @@ void DesktopWindow::WithProgress(const std::function<void(host::FlexGrid&)>& job
 void DesktopWindow::ExportToSpreadsheet() {
   const size_t before = spreadsheet_.Opened().size();
   sheet::ExcelPosting posting(spreadsheet_.Factory(), messages_, qt::RegionalSettingsForLocale({}));
-  WithProgress([&](host::FlexGrid& grid) {
-    posting.setArgFG(&grid);
-    posting.FlexGridToExcel("Sales by region", "December 2026");
+  Busy("Exporting to a workbook\u2026", [&] {
+    WithProgress([&](host::FlexGrid& grid) {
+      posting.setArgFG(&grid);
+      posting.FlexGridToExcel("Sales by region", "December 2026");
+    });
   });
   ReportWorkbook(before);
 }
@@ -214,9 +260,11 @@ void DesktopWindow::SaveAsCsv() {
   csv::FlexGridToCsvPosting posting(spreadsheet_.Factory(), messages_);
   // The kit's own folder is seldom writable on a desktop: the output folder.
   posting.setOutputFolder(output_);
-  WithProgress([&](host::FlexGrid& grid) {
-    posting.setArgFG(&grid);
-    posting.FlexGridToCsv("Sales by region", "December 2026");
+  Busy("Writing the CSV file\u2026", [&] {
+    WithProgress([&](host::FlexGrid& grid) {
+      posting.setArgFG(&grid);
+      posting.FlexGridToCsv("Sales by region", "December 2026");
+    });
   });
   if (spreadsheet_.Opened().size() > before) {
     statusBar()->showMessage("CSV file " + qt::ToQString(posting.FilePath()) + ", workbook " +
@@ -231,7 +279,8 @@ void DesktopWindow::FillSheet() {
   qtwidgets::QtScreen screen;
   sheet::ClsOstravin fill(spreadsheet_.Factory(), screen);
   try {
-    WithProgress([&](host::FlexGrid& grid) { fill.UpdateGridToExcel(&grid); });
+    Busy("Filling a sheet\u2026",
+         [&] { WithProgress([&](host::FlexGrid& grid) { fill.UpdateGridToExcel(&grid); }); });
   } catch (const host::Error& error) {
     // The fill traps nothing: the host tells the user.
     messages_.Show(host::RunTimeErrorText(error), host::MsgButtons::OKOnly, host::MsgIcon::Critical,
@@ -248,32 +297,39 @@ void DesktopWindow::Print() {
     pdf = host::NewFilePath(output_, "Sales report", ".pdf");
     printers.SetPdfOutput(pdf);
   }
-  const qt::SystemClock clock;
-  print::Caldrino caldrino(printers, messages_, clock, qt::RegionalSettingsForLocale({}));
-  std::string result;
-  caldrino.setActFrm(hostForm_.get());
-  print::ReportOptions options;
-  options.PageHead1 = "Sales by region";
-  options.PageHead2 = "December 2026";
-  options.CompanyName = "Gridkit Stationery Ltd";
-  options.GpHeadDiffBy = print::HBackColor;
-  options.TotalDiffBy = print::HForeColor;
-  options.GroupsDiffOn = print::GBoth;
-  options.TotalDiffOn = print::GBoth;
-  WithProgress([&](host::FlexGrid& grid) {
-    caldrino.setFgrid(&grid);
-    result = caldrino.PrintFromFlexGrid(printer, options);
-  });
-  if (!result.empty()) {
-    statusBar()->showMessage(qt::ToQString(result));
-    return;
-  }
-  if (pdf.empty()) {
-    statusBar()->showMessage("Printed on " + qt::ToQString(printer));
+  const std::string result = PrintOn(printers, printer);
+  if (!result.empty() || pdf.empty()) {
+    ReportPrinted(result, qt::ToQString(printer));
     return;
   }
   statusBar()->showMessage("Report " + qt::ToQString(pdf));
-  if (open_) QDesktopServices::openUrl(QUrl::fromLocalFile(qt::ToQString(pdf)));
+  OpenFile(pdf);
+}
+
+std::string DesktopWindow::PrintOn(host::Printers& printers, const std::string& printer) {
+  const qt::SystemClock clock;
+  print::Caldrino caldrino(printers, messages_, clock, qt::RegionalSettingsForLocale({}));
+  caldrino.setActFrm(hostForm_.get());
+  std::string result;
+  Busy("Printing the report\u2026", [&] {
+    WithProgress([&](host::FlexGrid& grid) {
+      caldrino.setFgrid(&grid);
+      result = caldrino.PrintFromFlexGrid(printer, DesktopReportOptions());
+    });
+  });
+  return result;
+}
+
+void DesktopWindow::ReportPrinted(const std::string& result, const QString& where) {
+  statusBar()->showMessage(result.empty() ? "Printed on " + where : qt::ToQString(result));
+}
+
+void DesktopWindow::OpenFile(const std::string& path) {
+  if (!open_) return;
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(qt::ToQString(path)))) {
+    statusBar()->showMessage(qt::ToQString(path) +
+                             " (no application opened it: is xdg-utils installed?)");
+  }
 }
 
 void DesktopWindow::PickCustomer() {
@@ -287,6 +343,193 @@ void DesktopWindow::PickCustomer() {
   } catch (const host::Error& error) {
     statusBar()->showMessage("The lookup failed: " + qt::ToQString(error.Description()));
   }
+}
+
+void DesktopWindow::CreateMenus() {
+  auto action = [this](const QString& text, const QKeySequence& keys,
+                       const std::function<void()>& run, bool job = true) {
+    auto* added = new QAction(text, this);
+    added->setShortcut(keys);
+    connect(added, &QAction::triggered, this, run);
+    if (job) jobActions_.push_back(added);
+    return added;
+  };
+  QAction* open = action("&Open database\u2026", QKeySequence::Open, [this] { OpenDatabase(); });
+  QAction* exportAs =
+      action("&Export\u2026", QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ExportAs(); });
+  QAction* csv = action("Save as &CSV\u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                        [this] { SaveCsvAs(); });
+  QAction* print = action("&Print\u2026", QKeySequence::Print, [this] { PrintWithDialog(); });
+  QAction* preview = action("Print pre&view\u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+                            [this] { PrintPreview(); });
+  QAction* quit = action(
+      "&Quit", QKeySequence::Quit, [this] { close(); }, false);
+  QAction* about = action(
+      "&About gridkit desktop", QKeySequence(), [this] { About(); }, false);
+
+  QMenu* file = menuBar()->addMenu("&File");
+  file->addActions({open, exportAs, csv});
+  file->addSeparator();
+  file->addActions({print, preview});
+  file->addSeparator();
+  file->addAction(quit);
+  menuBar()->addMenu("&Help")->addAction(about);
+
+  QToolBar* tools = addToolBar("Jobs");
+  tools->setObjectName("Jobs");
+  tools->setMovable(false);
+  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  tools->addActions({open, exportAs, csv, print, preview});
+}
+
+QAction* DesktopWindow::Action(const QString& text) const {
+  for (QAction* action : findChildren<QAction*>()) {
+    if (PlainText(action->text()) == PlainText(text)) return action;
+  }
+  return nullptr;
+}
+
+std::vector<std::pair<QString, bool>> DesktopWindow::JobControls() const {
+  std::vector<std::pair<QString, bool>> controls;
+  for (QPushButton* button : findChildren<QPushButton*>())
+    controls.emplace_back(button->text(), button->isEnabled());
+  for (QAction* action : jobActions_)
+    controls.emplace_back(PlainText(action->text()), action->isEnabled());
+  return controls;
+}
+
+void DesktopWindow::SetJobControlsEnabled(bool enabled) {
+  for (QPushButton* button : findChildren<QPushButton*>())
+    button->setEnabled(enabled);
+  for (QAction* action : jobActions_)
+    action->setEnabled(enabled);
+  printers_->setEnabled(enabled);
+}
+
+void DesktopWindow::Busy(const QString& what, const std::function<void()>& job) {
+  statusBar()->showMessage(what);
+  SetJobControlsEnabled(false);
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  struct Done {
+    DesktopWindow* window;
+    ~Done() {
+      QApplication::restoreOverrideCursor();
+      window->SetJobControlsEnabled(true);
+    }
+  } done{this};
+  // The status and the disabled buttons show before the job's first row.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  job();
+}
+
+void DesktopWindow::OpenDatabase() {
+  if (scripted_) {
+    statusBar()->showMessage("Open database needs a person to choose the file");
+    return;
+  }
+  const QString path = QFileDialog::getOpenFileName(
+      this, "Open database", QFileInfo(qt::ToQString(customers_)).path(),
+      "SQLite databases (*.sqlite *.sqlite3 *.db);;All files (*)");
+  if (path.isEmpty()) return;
+  try {
+    const engine::MemoryFlexGrid grid = SalesSheet(qt::FromQString(path));
+    grid_ = qtwidgets::ShowInTableWidget(grid, *table_);
+    customers_ = qt::FromQString(path);
+    setWindowTitle(QFileInfo(path).fileName() + " \u2014 gridkit desktop");
+    statusBar()->showMessage("Opened " + path);
+  } catch (const host::Error& error) {
+    QMessageBox::warning(
+        this, "Open database",
+        "Cannot read the sales of " + path + ":\n" + qt::ToQString(error.Description()));
+  }
+}
+
+void DesktopWindow::ExportAs() {
+  std::string path = host::NewFilePath(output_, "Sales by region", ".xlsx");
+  if (!scripted_) {
+    const QString chosen = QFileDialog::getSaveFileName(this, "Export to a workbook",
+                                                        qt::ToQString(path), "Workbooks (*.xlsx)");
+    if (chosen.isEmpty()) return;
+    path = qt::FromQString(chosen);
+  }
+  ExportToFile(path);
+}
+
+void DesktopWindow::ExportToFile(const std::string& path) {
+  const host::RegionalSettings regional = qt::RegionalSettingsForLocale({});
+  engine::InProcessSpreadsheets spreadsheets(
+      {.regional = regional, .measure = qt::CellTextMeasure()}, xlsx::SaveOnShow(path));
+  sheet::ExcelPosting posting(spreadsheets.Factory(), messages_, regional);
+  Busy("Exporting to " + qt::ToQString(path) + "\u2026", [&] {
+    WithProgress([&](host::FlexGrid& grid) {
+      posting.setArgFG(&grid);
+      posting.FlexGridToExcel("Sales by region", "December 2026");
+    });
+  });
+  if (!posting.LastErrors().empty()) {
+    statusBar()->showMessage("The export did not finish: " +
+                             qt::ToQString(posting.LastErrors().front().description));
+    return;
+  }
+  statusBar()->showMessage("Workbook " + qt::ToQString(path));
+  OpenFile(path);
+}
+
+void DesktopWindow::SaveCsvAs() {
+  if (!scripted_) {
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, "Folder for FlexGrid.Csv", qt::ToQString(output_));
+    if (folder.isEmpty()) return;
+    output_ = qt::FromQString(folder);
+  }
+  SaveAsCsv();
+}
+
+void DesktopWindow::PrintWithDialog() {
+  if (scripted_) {
+    Print();
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle("Print the sales report");
+  if (dialog.exec() != QDialog::Accepted) return;
+  qt::LentPrinters printers(printer, qt::FromQString(printer.printerName()));
+  ReportPrinted(PrintOn(printers, qt::FromQString(printer.printerName())), printer.printerName());
+}
+
+void DesktopWindow::PrintPreview() {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintPreviewDialog preview(&printer, this);
+  preview.setWindowTitle("Print preview \u2014 sales report");
+  std::string result;
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* shown) {
+    qt::LentPrinters printers(*shown, "preview");
+    result = PrintOn(printers, "preview");
+  });
+  if (!scripted_) {
+    preview.resize(size());
+    preview.exec();
+    if (!result.empty()) statusBar()->showMessage(qt::ToQString(result));
+    return;
+  }
+  // Nobody to close the dialog: the preview is drawn, its pages counted.
+  auto* pages = preview.findChild<QPrintPreviewWidget*>();
+  pages->updatePreview();
+  statusBar()->showMessage(result.empty()
+                               ? QString("Print preview: %1 pages").arg(pages->pageCount())
+                               : qt::ToQString(result));
+}
+
+void DesktopWindow::About() {
+  QMessageBox::about(
+      this, "About gridkit desktop",
+      QString("<h3>gridkit desktop %1</h3>"
+              "<p>A small Qt application built on gridkit: its grid exported to a workbook "
+              "and a CSV file, printed as a report, an entry form of the kit's controls, and "
+              "a customer picked from a database.</p>"
+              "<p>gridkit is free software under the MIT licence.</p>")
+          .arg(GRIDKIT_VERSION_STRING));
 }
 
 }  // namespace gridkit::desktop

@@ -6,8 +6,13 @@
 // Gorlunde, GenNumber), the database's customers as a data-bound grid and its
 // sales as a list view, each exported by a button of its page, the buttons
 // that run the components with a Mirvalo showing their progress, and a
-// customer picked from the database's customers through the lookup.
+// customer picked from the database's customers through the lookup. A menu
+// bar and a toolbar run the same jobs through Qt's own dialogs: a file
+// dialog for each output, QPrintDialog and QPrintPreviewDialog showing the
+// kit's report. While a job runs the window says so, takes no clicks, and
+// repaints as the progress bar moves.
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +20,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +28,7 @@
 #include "gridkit/engine/grid/memory_flex_grid.h"
 #include "gridkit/entry/feskadel/feskadel.h"
 #include "gridkit/host/message/message_box.h"
+#include "gridkit/host/printer/printer.h"
 #include "gridkit/platform/qtwidgets/control_widget.h"
 #include "gridkit/platform/qtwidgets/desktop_spreadsheet.h"
 #include "gridkit/platform/qtwidgets/qt_window_toolkit.h"
@@ -51,6 +58,27 @@ class DesktopWindow : public QMainWindow {
   void Print();
   // The lookup over the customers; the answer goes to the status bar.
   void PickCustomer();
+
+  // The menu's jobs, each asking through Qt's dialog first; in a scripted
+  // run (nobody to answer a dialog) they take the output folder and the
+  // printer chosen beside the Print button instead.
+  void OpenDatabase();
+  void ExportAs();
+  void SaveCsvAs();
+  void PrintWithDialog();
+  // Shows the report in a QPrintPreviewDialog; a scripted run reports the
+  // preview's page count in the status bar instead of waiting for a person.
+  void PrintPreview();
+  void About();
+  void setScripted(bool scripted) { scripted_ = scripted; }
+  // Called once, from inside the next job, when the window has shown that
+  // it is busy (a scripted run reports what the window showed).
+  void setBusyProbe(std::function<void()> probe) { busyProbe_ = std::move(probe); }
+  // The buttons and menu actions that start a job, and whether each is
+  // enabled now.
+  std::vector<std::pair<QString, bool>> JobControls() const;
+  // A menu or toolbar action by its text (without "&" and "…"); null for none.
+  QAction* Action(const QString& text) const;
   // The lookup's toolkit: a scripted run gives it the person's keys.
   qtwidgets::QtWindowToolkit& LookupToolkit() { return lookupToolkit_; }
 
@@ -76,6 +104,16 @@ class DesktopWindow : public QMainWindow {
   void ShowAmountValue();
   // Runs a component on the grid, with the bar following the rows it reads.
   void WithProgress(const std::function<void(host::FlexGrid&)>& job);
+  // Runs a job with the window busy: the status bar says what runs, the job
+  // buttons and actions are disabled until it ends.
+  void Busy(const QString& what, const std::function<void()>& job);
+  void SetJobControlsEnabled(bool enabled);
+  void CreateMenus();
+  void ExportToFile(const std::string& path);
+  // The window's report on printers (the report's reason, "" when printed).
+  std::string PrintOn(host::Printers& printers, const std::string& printer);
+  void ReportPrinted(const std::string& result, const QString& where);
+  void OpenFile(const std::string& path);
 
   host::MessageBox& messages_;
   std::string output_;
@@ -95,6 +133,9 @@ class DesktopWindow : public QMainWindow {
   QWidget* listViewPage_ = nullptr;
   std::string customers_;
   qtwidgets::QtWindowToolkit lookupToolkit_;
+  std::vector<QAction*> jobActions_;
+  bool scripted_ = false;
+  std::function<void()> busyProbe_;
 };
 
 }  // namespace gridkit::desktop

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 
+#include "field_size.h"
 #include "gridkit/host/control/property_bag.h"
 #include "gridkit/host/text/number_text.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
@@ -44,7 +46,7 @@ template <class Control>
 qtwidgets::ControlWidget<Control>* Placed(QWidget* parent, host::PropertyBag design,
                                           const std::string& name) {
   auto* widget = new qtwidgets::ControlWidget<Control>(parent, design, name);
-  widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  SizeField(widget, 120);
   return widget;
 }
 
@@ -52,6 +54,9 @@ qtwidgets::ControlWidget<Control>* Placed(QWidget* parent, host::PropertyBag des
 
 EntryPage::EntryPage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QFormLayout(this);
+  // Labels right-aligned against fields of one height, as a Qt form lays out.
+  layout->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   quantity_ = Placed<entry::Number>(this, QuantityDesign(), "Quantity");
   quantityValue_ = new QLabel(this);
   quantityValue_->setObjectName("QuantityValue");
@@ -65,10 +70,11 @@ EntryPage::EntryPage(QWidget* parent) : QWidget(parent) {
   price_ = Placed<entry::mcontrol>(this, PriceDesign(), "Price");
   layout->addRow("Unit price:", price_);
   discount_ = new qtwidgets::ControlWidget<entry::Gorlunde>(this, "Discount");
-  discount_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  SizeField(discount_, 120);
   layout->addRow("Discount:", discount_);
   weight_ = new qtwidgets::ControlWidget<entry::GenNumber>(this, "Weight");
   weight_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  weight_->setFixedHeight(QLineEdit().sizeHint().height());
   weight_->control().setFormatstr("0000.000");
   weight_->control().setSize("600,60,400");
   layout->addRow("Weight (kg):", weight_);

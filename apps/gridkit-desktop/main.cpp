@@ -21,9 +21,9 @@
 #include "gridkit/apps/common/grid_sqlite_loader.h"
 #include "gridkit/apps/common/stderr_message_box.h"
 #include "gridkit/host/error.h"
-#include "gridkit/version.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "gridkit/platform/qtwidgets/qt_message_box.h"
+#include "gridkit/version.h"
 #include "sales_sheet.h"
 
 namespace {
@@ -104,6 +104,14 @@ int main(int argc, char** argv) {
                                     : options.sqlite;
   desktop::DesktopWindow window(grid, source, messages, options.output, options.open, customers);
   window.show();
+  if (options.busyReport) {
+    window.setBusyProbe([&window] {
+      std::cout << "busy: " << qt::FromQString(window.Status()) << "\n";
+      for (const auto& [control, enabled] : window.JobControls())
+        std::cout << "  " << qt::FromQString(control) << (enabled ? ": enabled\n" : ": disabled\n");
+      std::cout << "  bar: " << window.Progress().control().lbl().Caption() << "\n";
+    });
+  }
   int status = 0;
   if (scripted) {
     QTimer::singleShot(0, &window, [&] {

@@ -3,6 +3,7 @@
 driven through its own buttons: the workbook and the report it writes are
 read back, and a screenshot of the window is kept with the test output."""
 
+import json
 import os
 import shutil
 import subprocess
@@ -156,7 +157,44 @@ class Desktop(cli.CliTestCase):
         result = desktop("--output", self.dir, "--no-open", "--click", "Launch", "--quit",
                          env=OFFSCREEN)
         self.assertEqual(result.returncode, 1)
-        self.assertIn('no button "Launch"', result.stderr)
+        self.assertIn('no button or action "Launch"', result.stderr)
+
+    def big_grid(self, rows):
+        path = self.path("big.json")
+        cells = [["Item", "Amount", "Date"]] + [
+            [f"Item {r}", f"{r * 1.25:.2f}", "05/12/2026"] for r in range(rows)]
+        with open(path, "w", encoding="utf-8") as out:
+            json.dump({"cells": cells, "colWidth": [2000, 1400, 1400]}, out)
+        return path
+
+    def test_the_print_preview_shows_the_reports_pages(self):
+        grid = self.big_grid(300)
+        preview = desktop("--grid", grid, "--output", self.dir, "--no-open",
+                          "--click", "Print preview", "--quit", env=OFFSCREEN)
+        self.assertEqual(preview.returncode, 0, preview.stderr)
+        printed = desktop("--grid", grid, "--output", self.dir, "--no-open",
+                          "--click", "Print", "--quit", env=OFFSCREEN)
+        self.assertEqual(printed.returncode, 0, printed.stderr)
+        pages = len(cli.pdf_pages(self.path("Sales report.pdf")))
+        self.assertGreater(pages, 1)
+        self.assertEqual(preview.stdout.strip(), f"Print preview: {pages} pages")
+
+    def test_a_job_shows_the_window_busy_and_the_menu_exports_to_a_file(self):
+        result = desktop("--grid", self.big_grid(3000), "--output", self.dir, "--no-open",
+                         "--busy-report", "--click", "Export", "--quit", env=OFFSCREEN)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = result.stdout.splitlines()
+        # From inside the job: the status says so and no job can start.
+        self.assertRegex(lines[0], r"^busy: Exporting to .*Sales by region\.xlsx…$")
+        controls = [line.strip() for line in lines[1:] if line.startswith("  ")]
+        self.assertIn("Export: disabled", controls)
+        self.assertIn("Print preview: disabled", controls)
+        self.assertIn("Export to spreadsheet: disabled", controls)
+        self.assertEqual([c for c in controls if c.endswith(": enabled")], [])
+        # Afterwards the workbook is where the menu's export put it.
+        self.assertTrue(lines[-1].startswith("Workbook "), lines[-1])
+        sheet = openpyxl.load_workbook(self.path("Sales by region.xlsx")).active
+        self.assertEqual(sheet.max_row, 3000 + 4)
 
 
 if __name__ == "__main__":
