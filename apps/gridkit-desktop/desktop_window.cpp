@@ -27,6 +27,7 @@
 #include "desktop_icon.h"
 #include "field_size.h"
 #include "gridkit/brisolet/caldrino.h"
+#include "gridkit/engine/grid/progress_flex_grid.h"
 #include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/excel_posting.h"
 #include "gridkit/export/nastrelle/flex_grid_to_csv_posting.h"
@@ -47,7 +48,6 @@
 #include "gridkit/platform/qtwidgets/table_widget_fill.h"
 #include "gridkit/platform/xlsx/xlsx_save.h"
 #include "gridkit/version.h"
-#include "progress_grid.h"
 #include "sales_sheet.h"
 
 namespace gridkit::desktop {
@@ -204,7 +204,14 @@ QString DesktopWindow::Status() const {
 }
 
 void DesktopWindow::WithProgress(const std::function<void(host::FlexGrid&)>& job) {
-  ProgressGrid grid(*grid_, progress_->control(), [this] {
+  progress::Mirvalo& bar = progress_->control();
+  engine::ProgressFlexGrid grid(*grid_, [this, &bar](int32_t reached, int32_t rows) {
+    // First the maximum, then the value: the bar refuses a value above it.
+    if (bar.Max() != rows) {
+      bar.setValue(0);
+      bar.setMax(rows);
+    }
+    bar.setValue(reached);
     progress_->Follow();
     // The window repaints while the job runs (a hundred times at most); the
     // person's input waits for its end, so nothing re-enters the job.

@@ -353,6 +353,71 @@ class ClassServers(unittest.TestCase):
         self.assertIn(["North", 6702.5], rows)
 
 
+class FeatureExamples(unittest.TestCase):
+    """One example per feature under examples/, each built against the
+    package and run offscreen as its comment says."""
+
+    def build_and_run(self, example, *args):
+        build = build_with_find_package(example, f"{example}-build")
+        return run([os.path.join(build, example), *args],
+                   env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout.splitlines()
+
+    def out_dir(self, name):
+        folder = os.path.join(WORK, name)
+        os.makedirs(folder, exist_ok=True)
+        return folder
+
+    @staticmethod
+    def rows(path):
+        return [list(row) for row in openpyxl.load_workbook(path).active.iter_rows(values_only=True)]
+
+    def test_workbook_export_from_a_table_a_query_view_and_a_tree(self):
+        out = self.out_dir("workbook-export-out")
+        lines = self.build_and_run("workbook-export", out)
+        self.assertEqual(lines, [os.path.join(out, name) for name in
+                                 ("table.xlsx", "customers.xlsx", "regions.xlsx")])
+        table = self.rows(lines[0])
+        self.assertEqual(table[0][0], "Sales")
+        self.assertIn(["Product", "Units", "Revenue"], table)
+        self.assertIn(["Tea", 1234, 1234.5], table)
+        customers = self.rows(lines[1])
+        self.assertIn(["code", "name", "balance"], customers)
+        self.assertIn(["C040", "Customer 040", 500], customers)
+        self.assertEqual(len([r for r in customers if r[0] and str(r[0]).startswith("C0")]), 40)
+        self.assertIn(["North", 6702.5], self.rows(lines[2]))
+
+    def test_csv_export(self):
+        out = self.out_dir("csv-export-out")
+        (path,) = self.build_and_run("csv-export", out)
+        self.assertEqual(path, os.path.join(out, "FlexGrid.Csv"))
+        with open(path, "rb") as csv:
+            self.assertEqual(csv.read(), b'Customers\r\nCustomer,Note\r\n"Acme, Ltd",'
+                                         b'"says ""urgent"""\r\nCalder Foods,none\r\n')
+
+    def test_print_report_to_pdf(self):
+        pdf = os.path.join(self.out_dir("print-report-out"), "orders.pdf")
+        self.assertEqual(self.build_and_run("print-report", pdf), [])
+        text = run(["pdftotext", "-layout", pdf, "-"]).stdout
+        self.assertGreater(text.count("\f"), 1, "more than one page")
+        self.assertIn("Orders by day", text)
+        self.assertRegex(text, r"Day\s+Orders\s+Revenue")
+        self.assertIn("Total", text)
+
+    def test_progress_follows_a_long_export(self):
+        out = self.out_dir("progress-export-out")
+        path, moved = self.build_and_run("progress-export", out)
+        self.assertEqual(path, os.path.join(out, "long.xlsx"))
+        found = re.fullmatch(r"the bar moved (\d+) times and ended at 30001 of 30001", moved)
+        self.assertIsNotNone(found, moved)
+        self.assertTrue(50 <= int(found.group(1)) <= 102, moved)
+        self.assertEqual(openpyxl.load_workbook(path).active.max_row, 30001 + 2)
+
+    def test_lookup_over_sqlite(self):
+        (database,) = glob.glob(os.path.join(STAGE, "share", "gridkit", "samples", "sales.sqlite"))
+        self.assertEqual(self.build_and_run("lookup-sqlite", database, "CA"),
+                         ["CA105-CALDER FOODS"])
+
+
 class QuickStart(unittest.TestCase):
     """The README's quick start, exactly as the page shows it: its two files
     taken from the page, built against the package and run."""

@@ -1,22 +1,28 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The window's grid as lent to the exporter and the report printer, with
-// their progress shown: every call passes to the grid itself, and each row
-// they read moves a Mirvalo on as far as the furthest row reached.
+// A flexible grid lent to a component with its progress told: every call
+// passes to the grid itself, and the rows the component reads are counted
+// as far as the furthest reached, so that a host can move a progress bar
+// (Mirvalo) while an export or a report runs.
 
+#include <cstdint>
 #include <functional>
 
+#include "gridkit/engine_export.h"
 #include "gridkit/host/grid/flex_grid.h"
-#include "gridkit/progress/mirvalo.h"
 
-namespace gridkit::desktop {
+namespace gridkit::engine {
 
-class ProgressGrid : public host::FlexGrid {
+class GRIDKIT_ENGINE_EXPORT ProgressFlexGrid : public host::FlexGrid {
  public:
-  // shown: called when the bar moved, so that the window can repaint it.
-  ProgressGrid(host::FlexGrid& grid, progress::Mirvalo& bar, std::function<void()> shown);
+  /// Told (rows reached, the grid's rows) at the start, whenever another
+  /// whole percent of the rows is reached (a hundred times at most), and at
+  /// the end.
+  using Progress = std::function<void(int32_t reached, int32_t rows)>;
 
-  // The bar from 0 to the grid's rows; Finish fills it.
+  ProgressFlexGrid(host::FlexGrid& grid, Progress progress);
+
+  /// Tells 0 of the grid's rows; Finish tells all of them.
   void Start();
   void Finish();
 
@@ -56,8 +62,9 @@ class ProgressGrid : public host::FlexGrid {
   void Reached(int32_t row) const;
 
   host::FlexGrid& grid_;
-  progress::Mirvalo& bar_;
-  std::function<void()> shown_;
+  Progress progress_;
+  int32_t rows_ = 1;
+  mutable int32_t reached_ = 0;
 };
 
-}  // namespace gridkit::desktop
+}  // namespace gridkit::engine
