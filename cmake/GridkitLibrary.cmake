@@ -90,7 +90,6 @@ function(gridkit_library name)
     string(TOUPPER "GRIDKIT_${ARG_EXPORT_BASE}" macro_base)
     generate_export_header(${name} BASE_NAME ${macro_base} EXPORT_FILE_NAME ${export_header})
     set_property(GLOBAL PROPERTY GRIDKIT_EXPORT_HEADER_${base} TRUE)
-    set_property(GLOBAL APPEND PROPERTY GRIDKIT_EXPORT_MACROS ${macro_base}_EXPORT)
     install(FILES ${export_header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/gridkit)
   endif()
 

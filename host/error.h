@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A raised error as the host's platform reports it: number, description,
-// source and help file. The standard numbers and texts live in one table.
 
 #include <cstdint>
 #include <stdexcept>
@@ -11,17 +9,25 @@
 
 namespace gridkit::host {
 
+/// A raised error as the host's platform reports it: number, description,
+/// source and help file. The standard numbers and texts live in one table.
 class GRIDKIT_HOST_EXPORT Error : public std::runtime_error {
  public:
+  /// An error of this number and description, raised from source (the component), with its help
+  /// file.
   Error(int32_t number, std::string description, std::string source = {},
         std::string helpFile = {});
 
-  // An error with the platform's standard description for the number.
+  /// An error with the platform's standard description for the number.
   static Error Standard(int32_t number, std::string source = {});
 
+  /// The error's number.
   int32_t Number() const { return number_; }
+  /// The error's description, as a message box shows it.
   const std::string& Description() const { return description_; }
+  /// The component that raised it.
   const std::string& Source() const { return source_; }
+  /// The help file named with it.
   const std::string& HelpFile() const { return helpFile_; }
 
  private:
@@ -31,8 +37,8 @@ class GRIDKIT_HOST_EXPORT Error : public std::runtime_error {
   std::string helpFile_;
 };
 
-// The platform's standard description of an error number; "Application-defined
-// or object-defined error" for numbers the table does not know.
+/// The platform's standard description of an error number; "Application-defined
+/// or object-defined error" for numbers the table does not know.
 GRIDKIT_HOST_EXPORT std::string StandardErrorText(int32_t number);
 
 // Standard error numbers used across the kit.

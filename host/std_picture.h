@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Picture object (a mouse icon, say) passed by reference between the host and
-// the components: the bytes of the image file it was loaded from.
 
 #include <string>
 
@@ -9,8 +7,10 @@
 
 namespace gridkit::host {
 
+/// Picture object (a mouse icon, say) passed by reference between the host and
+/// the components: the bytes of the image file it was loaded from.
 struct GRIDKIT_HOST_EXPORT StdPicture {
-  std::string Data;  // the image file's bytes
+  std::string Data;  ///< the image file's bytes
 
   bool operator==(const StdPicture&) const = default;
 };

@@ -20,21 +20,26 @@
 
 namespace gridkit::lookup {
 
+/// A lookup of its own: its dialog in the toolkit given and its answer, apart from the process's
+/// one (Class1).
 class GRIDKIT_KESTROVA_EXPORT Lookup {
  public:
+  /// A lookup whose dialog is made in toolkit on first use.
   explicit Lookup(host::WindowToolkit& toolkit);
   Lookup(const Lookup&) = delete;
   Lookup& operator=(const Lookup&) = delete;
 
-  // Errors of the record set, the grid and the window reach the caller; a
-  // column number beyond the record set's fields raises "Subscript out of
-  // range" (9) before anything changes, and a list of more than 32,766
-  // records raises "Overflow" (6) once that many rows are filled.
+  /// Errors of the record set, the grid and the window reach the caller; a
+  /// column number beyond the record set's fields raises "Subscript out of
+  /// range" (9) before anything changes, and a list of more than 32,766
+  /// records raises "Overflow" (6) once that many rows are filled.
   std::string genviewfill(host::RecordSet& vrst, const GenViewFillOptions& options = {});
 
+  /// The answer of the last call, kept between calls.
   const std::string& retstr() const { return retstr_; }
+  /// The toolkit the dialog is made in.
   host::WindowToolkit& Toolkit() const { return toolkit_; }
-  // The dialog, made on first use.
+  /// The dialog, made on first use.
   frmdll& Dialog();
 
  private:
@@ -43,15 +48,17 @@ class GRIDKIT_KESTROVA_EXPORT Lookup {
   std::unique_ptr<frmdll> dialog_;
 };
 
+/// The process's lookup, as the platform's global class: one dialog and one answer for the whole
+/// process.
 class GRIDKIT_KESTROVA_EXPORT Class1 {
  public:
-  // The toolkit of the process's lookup. Only the first toolkit given is
-  // taken; false when the lookup has one already.
+  /// The toolkit of the process's lookup. Only the first toolkit given is
+  /// taken; false when the lookup has one already.
   static bool UseToolkit(host::WindowToolkit& toolkit);
-  // Raises "Object variable or With block variable not set" (91) when no
-  // toolkit was given.
+  /// Raises "Object variable or With block variable not set" (91) when no
+  /// toolkit was given.
   static std::string genviewfill(host::RecordSet& vrst, const GenViewFillOptions& options = {});
-  // The process's lookup, null before the first toolkit was given.
+  /// The process's lookup, null before the first toolkit was given.
   static Lookup* Process();
 };
 

@@ -1,10 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What every print class holds: the printers and services a job runs with,
-// the sources the host lends it (plain references the class never clears),
-// the host form whose width of "W" reads the column widths, and the one
-// report font, kept from job to job. It is all inline: each print library
-// compiles its own, and exports none.
 
 #include <optional>
 #include <utility>
@@ -25,26 +20,42 @@ namespace gridkit::print {
 struct ReportContext;
 struct PrintPolicy;
 
+/// What every print class holds: the printers and services a job runs with,
+/// the sources the host lends it (plain references the class never clears),
+/// the host form whose width of "W" reads the column widths, and the one
+/// report font, kept from job to job. It is all inline: each print library
+/// compiles its own, and exports none.
 class GRIDKIT_PRINT_EXPORT PrintObject {
  public:
-  // The printers, the box for the landscape questions, the clock of the date
-  // line and the regional settings its date is written in.
+  /// The printers, the box for the landscape questions, the clock of the date
+  /// line and the regional settings its date is written in.
   PrintObject(host::Printers& printers, host::MessageBox& messages, const host::Clock& clock,
               host::RegionalSettings regional = host::RegionalSettings::Default())
       : printers_(printers), messages_(messages), clock_(clock), regional_(std::move(regional)) {}
 
+  ///@{
+  /// The flexible grid PrintFromFlexGrid prints.
   host::FlexGrid* Fgrid() const { return fgrid_; }
   void setFgrid(host::FlexGrid* grid) { fgrid_ = grid; }
+  ///@}
+  ///@{
+  /// The list view PrintFromListView prints.
   host::ListView* ListV() const { return listV_; }
   void setListV(host::ListView* listView) { listV_ = listView; }
+  ///@}
+  ///@{
+  /// The data-bound grid PrintFromDataGrid prints.
   host::DataGrid* DGrid() const { return dGrid_; }
   void setDGrid(host::DataGrid* grid) { dGrid_ = grid; }
-  // Only its width of "W" is used, to read the sources' column widths.
+  ///@}
+  ///@{
+  /// Only its width of "W" is used, to read the sources' column widths.
   host::HostForm* ActFrm() const { return actFrm_; }
   void setActFrm(host::HostForm* form) { actFrm_ = form; }
+  ///@}
 
  private:
-  // What a job of this object runs with, under a print library's policy.
+  /// What a job of this object runs with, under a print library's policy.
   friend ReportContext JobContext(PrintObject& object, const PrintPolicy& policy);
 
   host::Printers& printers_;

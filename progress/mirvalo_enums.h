@@ -6,10 +6,10 @@
 
 namespace gridkit::progress {
 
-// Appearance.
+/// Appearance.
 enum class App : int16_t { Flat = 0, ThreeD = 1 };
 
-// Border style.
+/// Border style.
 enum class Border : int16_t { None = 0, FixedSingle = 1 };
 
 }  // namespace gridkit::progress

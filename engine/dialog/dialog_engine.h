@@ -1,17 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The window every toolkit shares: properties, constituents made from the
-// design, focus, and the person's keys, clicks and close command, so that a
-// dialog behaves the same headless and on a real desktop. A toolkit that
-// shows the window supplies the modal loop, may make the grid itself, and
-// lets its views follow the models.
-//
-// Each key is KeyDown, KeyPress (to the window first when KeyPreview is on),
-// KeyUp, to the focused text box; the focused grid moves its current cell on
-// the arrow and page keys (keeping the current row in view) and raises
-// KeyPress for characters. Tab moves the focus along the design's order.
-// An error that escapes a handler during the person's action is shown as a
-// run-time error box, as the toolkit shows one to the person.
 
 #include <memory>
 #include <optional>
@@ -32,11 +20,24 @@
 
 namespace gridkit::engine {
 
-class GRIDKIT_ENGINE_EXPORT DialogEngine : public DialogWindow {
+/// The window every toolkit shares: properties, constituents made from the
+/// design, focus, and the person's keys, clicks and close command, so that a
+/// dialog behaves the same headless and on a real desktop. A toolkit that
+/// shows the window supplies the modal loop, may make the grid itself, and
+/// lets its views follow the models.
+///
+/// Each key is KeyDown, KeyPress (to the window first when KeyPreview is on),
+/// KeyUp, to the focused text box; the focused grid moves its current cell on
+/// the arrow and page keys (keeping the current row in view) and raises
+/// KeyPress for characters. Tab moves the focus along the design's order.
+/// An error that escapes a handler during the person's action is shown as a
+/// run-time error box, as the toolkit shows one to the person.
+class GRIDKIT_ENGINE_EXPORT DialogEngine : public host::DialogWindow {
  public:
-  // The height of a grid row, in twips, when a grid's rows in view are counted.
+  /// The height of a grid row, in twips, when a grid's rows in view are counted.
   static constexpr int32_t kGridRowHeight = 240;
 
+  /// A window of the design whose message boxes go to messages; it loads when first used.
   DialogEngine(WindowDesign design, MessageBox& messages);
   ~DialogEngine() override;
   DialogEngine(const DialogEngine&) = delete;
@@ -70,56 +71,70 @@ class GRIDKIT_ENGINE_EXPORT DialogEngine : public DialogWindow {
   std::string ConstituentTag(std::string_view name) override;
   void setConstituentTag(std::string_view name, const std::string& tag) override;
 
-  // The person, while the window is shown.
+  /// The person, while the window is shown.
   void Press(const Keystroke& key);
-  // Clicks into a constituent: the focus goes there.
+  /// Clicks into a constituent: the focus goes there.
   void FocusOn(std::string_view name);
-  // Clicks on a row of a grid: the focus goes to the grid, the row becomes
-  // current, then the grid's Click.
+  /// Clicks on a row of a grid: the focus goes to the grid, the row becomes
+  /// current, then the grid's Click.
   void ClickRow(std::string_view grid, int32_t row);
-  // The window's own close command (its close button).
+  /// The window's own close command (its close button).
   void CloseCommand();
+  /// Whether a modal show is under way.
   bool Showing() const { return showing_; }
-  // The constituent with the focus; empty when none has it.
+  /// The constituent with the focus; empty when none has it.
   std::string FocusedName() const;
-  // The name of the design's first grid; empty when it has none.
+  /// The name of the design's first grid; empty when it has none.
   std::string FirstGridName() const;
-  // The grid's data rows that fit in its height below the fixed rows.
+  /// The grid's data rows that fit in its height below the fixed rows.
   int32_t RowsInView(std::string_view grid);
 
+  /// The window as it stands now: caption, size, boxes, labels and grids.
   WindowSnapshot Snapshot() const;
-  // When kept, the window's snapshot just before each unload.
+  /// When kept, the window's snapshot just before each unload.
   void setKeepUnloadSnapshot(bool keep) { keepUnloadSnapshot_ = keep; }
+  /// The snapshot kept at the last unload, when kept.
   const std::optional<WindowSnapshot>& LastUnloaded() const { return lastUnloaded_; }
 
  protected:
+  /// A constituent made from the design, and what the window keeps of it.
   struct Constituent {
+    /// Its design.
     ConstituentDesign design;
+    ///@{
+    /// The box, label or grid made for it; one is set.
     std::unique_ptr<FormTextBox> box;
     std::unique_ptr<FormLabel> label;
     std::unique_ptr<FlexGrid> grid;
-    int32_t width = 0;  // a grid's; boxes and labels keep their own
+    ///@}
+    int32_t width = 0;  ///< a grid's; boxes and labels keep their own
+    /// Its tag.
     std::string tag;
   };
 
+  /// The window's design.
   const WindowDesign& Design() const { return design_; }
+  /// The constituents made at the last load, in design order.
   const std::vector<std::unique_ptr<Constituent>>& Constituents() const { return constituents_; }
+  /// The message boxes of the window.
   MessageBox& Messages() const { return messages_; }
 
-  // A grid for the design; the in-memory grid unless the toolkit shows one.
+  /// A grid for the design; the in-memory grid unless the toolkit shows one.
   virtual std::unique_ptr<FlexGrid> NewFlexGrid(const ConstituentDesign& design);
-  // The constituents were made (views for them can be made now) or are
-  // about to go.
+  /// The constituents were made (views for them can be made now) or are
+  /// about to go.
   virtual void AfterLoad() {}
+  /// The constituents are about to go.
   virtual void BeforeUnload() {}
-  // Runs until EndModal; the person's actions arrive meanwhile.
+  /// Runs until EndModal; the person's actions arrive meanwhile.
   virtual void RunModal() = 0;
+  /// Ends the modal run.
   virtual void EndModal() = 0;
-  // After every action of the person or change from code: views show the models.
+  /// After every action of the person or change from code: views show the models.
   virtual void Follow() {}
 
-  // Runs an action of the person: errors are shown; constituents of an
-  // unload go once the outermost action returns.
+  /// Runs an action of the person: errors are shown; constituents of an
+  /// unload go once the outermost action returns.
   template <class Action>
   void AsThePerson(Action&& action);
 
@@ -133,7 +148,7 @@ class GRIDKIT_ENGINE_EXPORT DialogEngine : public DialogWindow {
   void PressOnBox(Constituent& target, const Keystroke& key);
   void PressOnGrid(Constituent& target, const Keystroke& key);
   void MoveGrid(FlexGrid& grid, int32_t row, int32_t col, int32_t inView);
-  // Window KeyPress with preview; false when the key goes no further.
+  /// Window KeyPress with preview; false when the key goes no further.
   bool PreviewKeyPress(int16_t& code);
   void DoUnload();
   void ResetToDesign();
@@ -151,7 +166,7 @@ class GRIDKIT_ENGINE_EXPORT DialogEngine : public DialogWindow {
   bool loaded_ = false;
   bool showing_ = false;
   std::vector<std::unique_ptr<Constituent>> constituents_;
-  // Constituents of an unload that happened inside one of their handlers.
+  /// Constituents of an unload that happened inside one of their handlers.
   std::vector<std::unique_ptr<Constituent>> leaving_;
   Constituent* focused_ = nullptr;
   int busy_ = 0;

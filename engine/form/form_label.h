@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A label on the form engine. With AutoSize, an average character is taken as half
-// the font's size wide and a line as 1.2 sizes high (in points, 20 twips
-// each), so layouts that follow the caption are deterministic.
 
 #include "gridkit/engine/seams.h"
 #include "gridkit/engine_export.h"
@@ -12,7 +9,10 @@
 
 namespace gridkit::engine {
 
-class GRIDKIT_ENGINE_EXPORT FormLabel : public Label {
+/// A label on the form engine. With AutoSize, an average character is taken as half
+/// the font's size wide and a line as 1.2 sizes high (in points, 20 twips
+/// each), so layouts that follow the caption are deterministic.
+class GRIDKIT_ENGINE_EXPORT FormLabel : public host::Label {
  public:
   std::string Caption() const override { return caption_; }
   void setCaption(const std::string& caption) override;
@@ -31,13 +31,14 @@ class GRIDKIT_ENGINE_EXPORT FormLabel : public Label {
   uint32_t ForeColor() const override { return foreColor_; }
   void setForeColor(uint32_t color) override { changed.Store(foreColor_, color); }
   StdFont Font() const override { return font_; }
+  /// Sets the label's font.
   void setFont(const StdFont& font) override;
   int16_t Alignment() const override { return alignment_; }
   void setAlignment(int16_t alignment) override;
   std::string Tag() const override { return tag_; }
   void setTag(const std::string& tag) override { changed.Store(tag_, tag); }
 
-  // Told after every change of what the object shows.
+  /// Told after every change of what the object shows.
   ChangeNotice changed;
 
  private:

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A shape on the form engine: a filled rectangle that keeps what it was given.
 
 #include "gridkit/engine/seams.h"
 #include "gridkit/engine_export.h"
@@ -10,7 +9,8 @@
 
 namespace gridkit::engine {
 
-class GRIDKIT_ENGINE_EXPORT FormShape : public Shape {
+/// A shape on the form engine: a filled rectangle that keeps what it was given.
+class GRIDKIT_ENGINE_EXPORT FormShape : public host::Shape {
  public:
   int32_t Width() const override { return width_; }
   int32_t Height() const override { return height_; }
@@ -21,7 +21,7 @@ class GRIDKIT_ENGINE_EXPORT FormShape : public Shape {
   uint32_t FillColor() const override { return fillColor_; }
   void setFillColor(uint32_t color) override { changed.Store(fillColor_, color); }
 
-  // Told after every change of what the object shows.
+  /// Told after every change of what the object shows.
   ChangeNotice changed;
 
  private:

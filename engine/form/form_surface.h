@@ -1,9 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A control surface on the form engine. A fixed single border is one pixel (15
-// twips) flat or two pixels three-dimensional, above and below, which is
-// what ScaleHeight leaves out. A size change calls the resize handler the
-// container installs.
 
 #include <functional>
 
@@ -14,7 +10,11 @@
 
 namespace gridkit::engine {
 
-class GRIDKIT_ENGINE_EXPORT FormSurface : public ControlSurface {
+/// A control surface on the form engine. A fixed single border is one pixel (15
+/// twips) flat or two pixels three-dimensional, above and below, which is
+/// what ScaleHeight leaves out. A size change calls the resize handler the
+/// container installs.
+class GRIDKIT_ENGINE_EXPORT FormSurface : public host::ControlSurface {
  public:
   int32_t Width() const override { return width_; }
   void setWidth(int32_t width) override;
@@ -30,6 +30,7 @@ class GRIDKIT_ENGINE_EXPORT FormSurface : public ControlSurface {
   int16_t BackStyle() const override { return backStyle_; }
   void setBackStyle(int16_t style) override;
   StdFont Font() const override { return font_; }
+  /// Sets the surface's font.
   void setFont(const StdFont& font) override;
   float CurrentX() const override { return currentX_; }
   void setCurrentX(float x) override { changed.Store(currentX_, x); }
@@ -42,11 +43,12 @@ class GRIDKIT_ENGINE_EXPORT FormSurface : public ControlSurface {
   bool KeyPreview() const override { return keyPreview_; }
   void setKeyPreview(bool preview) override { changed.Store(keyPreview_, preview); }
 
-  // The size the control was designed at, given without a resize.
+  /// The size the control was designed at, given without a resize.
   void Design(int32_t width, int32_t height);
+  /// Told after the surface's size changed.
   std::function<void()> resized;
 
-  // Told after every change of what the object shows.
+  /// Told after every change of what the object shows.
   ChangeNotice changed;
 
  private:

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A single-line text box on the form engine: holds text, caret, selection and look,
-// and applies keys as the toolkit's own text box does. The form delivers the
-// keyboard, mouse and focus through the Deliver calls.
 
 #include <functional>
 
@@ -15,7 +12,10 @@
 
 namespace gridkit::engine {
 
-class GRIDKIT_ENGINE_EXPORT FormTextBox : public TextBox {
+/// A single-line text box on the form engine: holds text, caret, selection and look,
+/// and applies keys as the toolkit's own text box does. The form delivers the
+/// keyboard, mouse and focus through the Deliver calls.
+class GRIDKIT_ENGINE_EXPORT FormTextBox : public host::TextBox {
  public:
   std::string Text() const override { return text_; }
   void setText(const std::string& text) override;
@@ -36,6 +36,7 @@ class GRIDKIT_ENGINE_EXPORT FormTextBox : public TextBox {
   bool HideSelection() const override { return hideSelection_; }
   void setHideSelection(bool hide) override { changed.Store(hideSelection_, hide); }
   StdFont Font() const override { return font_; }
+  /// Sets the box's font.
   void setFont(const StdFont& font) override;
   uint32_t BackColor() const override { return backColor_; }
   void setBackColor(uint32_t color) override { changed.Store(backColor_, color); }
@@ -48,6 +49,7 @@ class GRIDKIT_ENGINE_EXPORT FormTextBox : public TextBox {
   bool CausesValidation() const override { return causesValidation_; }
   void setCausesValidation(bool causes) override { changed.Store(causesValidation_, causes); }
   StdPicture MouseIcon() const override { return mouseIcon_; }
+  /// Sets the mouse pointer's custom picture.
   void setMouseIcon(const StdPicture& icon) override { changed.Store(mouseIcon_, icon); }
   int16_t MousePointer() const override { return mousePointer_; }
   void setMousePointer(int16_t pointer) override;
@@ -62,42 +64,50 @@ class GRIDKIT_ENGINE_EXPORT FormTextBox : public TextBox {
   void SetFocus() override;
   void Refresh() override { ++refreshCount_; }
 
-  // KeyDown is raised; unless the handler set the code to 0, the key then
-  // acts as in the toolkit's text box: Home, End, the arrows and Delete move
-  // or delete, with Shift they extend the selection; Ctrl+C copies, Ctrl+X
-  // cuts, Ctrl+V and Shift+Insert paste (through the clipboard: a paste
-  // replaces the selection, is cut at MaxLength and raises one Change).
+  /// KeyDown is raised; unless the handler set the code to 0, the key then
+  /// acts as in the toolkit's text box: Home, End, the arrows and Delete move
+  /// or delete, with Shift they extend the selection; Ctrl+C copies, Ctrl+X
+  /// cuts, Ctrl+V and Shift+Insert paste (through the clipboard: a paste
+  /// replaces the selection, is cut at MaxLength and raises one Change).
   void DeliverKeyDown(int16_t keyCode, int16_t shift);
-  // KeyPress is raised with the character's code; the code the handler
-  // leaves is then applied: 0 discards it, Backspace deletes, a printable
-  // character replaces the selection unless the box is full.
+  /// KeyPress is raised with the character's code; the code the handler
+  /// leaves is then applied: 0 discards it, Backspace deletes, a printable
+  /// character replaces the selection unless the box is full.
   void DeliverKeyPress(char32_t character);
+  /// KeyUp is raised with the key's code and shift state.
   void DeliverKeyUp(int16_t keyCode, int16_t shift);
+  /// The box takes the focus: GotFocus.
   void DeliverGotFocus();
+  /// The box loses the focus: LostFocus.
   void DeliverLostFocus();
-  // Raises Validate; false when the handler cancelled (the focus stays).
+  /// Raises Validate; false when the handler cancelled (the focus stays).
   bool DeliverValidate();
+  /// Click is raised.
   void DeliverClick();
+  /// DblClick is raised.
   void DeliverDblClick();
+  /// Which mouse event DeliverMouse raises.
   enum class MouseAction { Down, Move, Up };
+  /// MouseDown, MouseMove or MouseUp is raised with the button, shift state and position in twips.
   void DeliverMouse(MouseAction action, int16_t button, int16_t shift, float x, float y);
 
-  // The form's answer to SetFocus.
+  /// The form's answer to SetFocus.
   std::function<void()> focusRequest;
-  // Where copy, cut and paste go; none: they do nothing.
+  /// Where copy, cut and paste go; none: they do nothing.
   Clipboard* clipboard = nullptr;
+  /// How many times Refresh ran.
   int RefreshCount() const { return refreshCount_; }
 
-  // The fixed end of the selection; the caret is its other end.
+  /// The fixed end of the selection; the caret is its other end.
   int32_t SelectionAnchor() const;
 
-  // Told after every change of what the object shows.
+  /// Told after every change of what the object shows.
   ChangeNotice changed;
 
  private:
   int32_t Length() const;
-  // Replaces count characters at start, leaves the caret at caret with
-  // nothing selected and raises Change when the text differs.
+  /// Replaces count characters at start, leaves the caret at caret with
+  /// nothing selected and raises Change when the text differs.
   void Replace(int32_t start, int32_t count, const std::string& insert, int32_t caret);
   void ApplyCode(int16_t code, char32_t character);
   void SelectTo(int32_t active);

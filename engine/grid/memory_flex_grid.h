@@ -12,19 +12,29 @@
 
 namespace gridkit::engine {
 
+/// A cell of an in-memory flexible grid: its text and look.
 struct GRIDKIT_ENGINE_EXPORT FlexCell {
+  /// The text.
   std::string text;
+  /// Bold.
   bool bold = false;
+  /// Italic.
   bool italic = false;
-  uint32_t foreColor = 0;  // 0: none of its own
+  uint32_t foreColor = 0;  ///< 0: none of its own
+  /// <the cell's own background colour; 0: none of its own
   uint32_t backColor = 0;
+  /// The alignment code (0-8, 9 general).
   int16_t alignment = 9;
 };
 
-class GRIDKIT_ENGINE_EXPORT MemoryFlexGrid : public FlexGrid {
+/// A flexible grid held in memory: the grid the command line and the tests fill, and the one a host
+/// without a grid of its own lends.
+class GRIDKIT_ENGINE_EXPORT MemoryFlexGrid : public host::FlexGrid {
  public:
+  /// A column's width until set, in twips.
   static constexpr int32_t kDefaultColWidth = 960;
 
+  /// A grid of rows and columns, the first fixedRows fixed.
   MemoryFlexGrid(int32_t rows = 2, int32_t cols = 2, int32_t fixedRows = 1);
 
   int32_t Rows() const override { return rows_; }
@@ -32,6 +42,7 @@ class GRIDKIT_ENGINE_EXPORT MemoryFlexGrid : public FlexGrid {
   int32_t Cols() const override { return cols_; }
   void setCols(int32_t cols) override;
   int32_t FixedRows() const override { return fixedRows_; }
+  /// Sets the number of fixed rows (at most Rows).
   void setFixedRows(int32_t fixedRows);
 
   int32_t Row() const override { return row_; }
@@ -55,28 +66,35 @@ class GRIDKIT_ENGINE_EXPORT MemoryFlexGrid : public FlexGrid {
   void setColAlignment(int32_t col, int16_t code) override;
 
   bool MergeRow(int32_t row) const override;
+  /// Sets whether equal neighbouring texts of the row merge.
   void setMergeRow(int32_t row, bool merge);
   bool MergeCol(int32_t col) const override;
+  /// Sets whether equal neighbouring texts down the column merge.
   void setMergeCol(int32_t col, bool merge);
 
   void setTopRow(int32_t row) override;
   int32_t TopRow() const override { return topRow_ >= 0 ? topRow_ : fixedRows_; }
   void setScrollTrack(bool track) override { scrollTrack_ = track; }
+  /// Whether the view follows the scroll bar while dragged.
   bool ScrollTrack() const { return scrollTrack_; }
 
   void Clear() override;
 
   const StdFont& Font() const override { return font_; }
+  /// Sets the grid's font.
   void setFont(const StdFont& font) { font_ = font; }
   uint32_t ForeColor() const override { return foreColor_; }
+  /// Sets the grid's text colour (OLE_COLOR).
   void setForeColor(uint32_t color) { foreColor_ = color; }
 
-  // Direct access to a cell's look, for hosts and tests that fill the grid.
+  /// Direct access to a cell's look, for hosts and tests that fill the grid.
   FlexCell& CellAt(int32_t row, int32_t col);
+  /// A cell's text and look.
   const FlexCell& CellAt(int32_t row, int32_t col) const;
 
-  // Every TopRow the grid was scrolled to, in order.
+  /// Every TopRow the grid was scrolled to, in order.
   const std::vector<int32_t>& TopRowHistory() const { return topRowHistory_; }
+  /// Keeps every TopRow scrolled to, for TopRowHistory.
   void setKeepTopRowHistory(bool keep) { keepTopRowHistory_ = keep; }
 
  private:
@@ -90,10 +108,10 @@ class GRIDKIT_ENGINE_EXPORT MemoryFlexGrid : public FlexGrid {
   int32_t fixedRows_ = 0;
   int32_t row_ = 0;
   int32_t col_ = 0;
-  int32_t topRow_ = -1;  // not scrolled yet
+  int32_t topRow_ = -1;  ///< not scrolled yet
   bool scrollTrack_ = false;
   bool keepTopRowHistory_ = false;
-  std::vector<FlexCell> cells_;  // row-major
+  std::vector<FlexCell> cells_;  ///< row-major
   std::vector<int32_t> colWidths_;
   std::vector<int16_t> colAlignments_;
   std::vector<bool> mergeRows_;

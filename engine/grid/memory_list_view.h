@@ -14,18 +14,27 @@
 
 namespace gridkit::engine {
 
-struct GRIDKIT_ENGINE_EXPORT MemoryListSubItem : ListSubItem {
+/// A sub-item of an in-memory list item.
+struct GRIDKIT_ENGINE_EXPORT MemoryListSubItem : host::ListSubItem {
+  /// The sub-item's text.
   std::string text;
+  /// Bold.
   bool bold = false;
+  /// The text colour (OLE_COLOR).
   uint32_t foreColor = kWindowTextColor;
   bool Bold() const override { return bold; }
   uint32_t ForeColor() const override { return foreColor; }
 };
 
-struct GRIDKIT_ENGINE_EXPORT MemoryColumnHeader : ListColumnHeader {
+/// A column header of an in-memory list view.
+struct GRIDKIT_ENGINE_EXPORT MemoryColumnHeader : host::ListColumnHeader {
+  /// The header's text.
   std::string text;
+  /// The column's width in twips.
   int32_t width = 1440;
+  /// 0 left, 1 right, 2 centre.
   int16_t alignment = 0;
+  /// A header of this text, width and alignment.
   MemoryColumnHeader(std::string t, int32_t w, int16_t a)
       : text(std::move(t)), width(w), alignment(a) {}
   std::string Text() const override { return text; }
@@ -35,8 +44,10 @@ struct GRIDKIT_ENGINE_EXPORT MemoryColumnHeader : ListColumnHeader {
 
 class MemoryListView;
 
-class GRIDKIT_ENGINE_EXPORT MemoryListItem : public ListItem {
+/// An item of an in-memory list view.
+class GRIDKIT_ENGINE_EXPORT MemoryListItem : public host::ListItem {
  public:
+  /// The item at index (1-based) of owner.
   MemoryListItem(MemoryListView& owner, int32_t index, std::string text);
 
   std::string Text() const override { return text_; }
@@ -47,14 +58,19 @@ class GRIDKIT_ENGINE_EXPORT MemoryListItem : public ListItem {
   void setSelected(bool selected) override;
   void EnsureVisible() override;
 
+  /// Sets the first column's text.
   void setText(std::string text) { text_ = std::move(text); }
+  /// Makes the item bold or not.
   void setBold(bool bold) { bold_ = bold; }
+  /// Sets the item's text colour (OLE_COLOR).
   void setForeColor(uint32_t color) { foreColor_ = color; }
-  // Returns the new sub-item's index k, as ListSubItems(k) takes it; a
-  // reference would dangle once the next sub-item is added.
+  /// Returns the new sub-item's index k, as ListSubItems(k) takes it; a
+  /// reference would dangle once the next sub-item is added.
   int32_t AddSubItem(std::string text);
-  MemoryListSubItem& SubItemAt(int32_t k);  // 1-based
+  MemoryListSubItem& SubItemAt(int32_t k);  ///< 1-based
+  /// The number of sub-items.
   int32_t SubItemCount() const { return static_cast<int32_t>(subItems_.size()); }
+  /// Whether the item is selected.
   bool Selected() const { return selected_; }
 
  private:
@@ -67,25 +83,31 @@ class GRIDKIT_ENGINE_EXPORT MemoryListItem : public ListItem {
   std::vector<MemoryListSubItem> subItems_;
 };
 
-class GRIDKIT_ENGINE_EXPORT MemoryListView : public ListView {
+/// A report-style list view held in memory.
+class GRIDKIT_ENGINE_EXPORT MemoryListView : public host::ListView {
  public:
   MemoryListView() = default;
-  // Its items refer to it: it stays where it was made.
+  /// Its items refer to it: it stays where it was made.
   MemoryListView(const MemoryListView&) = delete;
   MemoryListView& operator=(const MemoryListView&) = delete;
 
   host::ListColumnHeaders& ColumnHeaders() override { return headers_; }
   host::ListItems& ListItems() override { return items_; }
   const StdFont& Font() const override { return font_; }
+  /// Sets the list's font.
   void setFont(const StdFont& font) { font_ = font; }
 
+  /// Adds a column header.
   MemoryColumnHeader& AddColumn(std::string text, int32_t width = 1440, int16_t alignment = 0);
+  /// Adds an item; add its sub-items through it.
   MemoryListItem& AddItem(std::string text);
-  MemoryListItem& ItemAt(int32_t index);  // 1-based
+  MemoryListItem& ItemAt(int32_t index);  ///< 1-based
 
-  // The item last selected and the item last scrolled into view (0 when none).
+  ///@{
+  /// The item last selected and the item last scrolled into view (0 when none).
   int32_t SelectedIndex() const { return selectedIndex_; }
   int32_t EnsuredVisibleIndex() const { return visibleIndex_; }
+  ///@}
 
  private:
   friend class MemoryListItem;

@@ -1,9 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A flexible grid lent to a component with its progress told: every call
-// passes to the grid itself, and the rows the component reads are counted
-// as far as the furthest reached, so that a host can move a progress bar
-// (Mirvalo) while an export or a report runs.
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +9,10 @@
 
 namespace gridkit::engine {
 
+/// A flexible grid lent to a component with its progress told: every call
+/// passes to the grid itself, and the rows the component reads are counted
+/// as far as the furthest reached, so that a host can move a progress bar
+/// (Mirvalo) while an export or a report runs.
 class GRIDKIT_ENGINE_EXPORT ProgressFlexGrid : public host::FlexGrid {
  public:
   /// Told (rows reached, the grid's rows) at the start, whenever another
@@ -20,11 +20,14 @@ class GRIDKIT_ENGINE_EXPORT ProgressFlexGrid : public host::FlexGrid {
   /// the end.
   using Progress = std::function<void(int32_t reached, int32_t rows)>;
 
+  /// Lends grid, telling progress of the rows read.
   ProgressFlexGrid(host::FlexGrid& grid, Progress progress);
 
+  ///@{
   /// Tells 0 of the grid's rows; Finish tells all of them.
   void Start();
   void Finish();
+  ///@}
 
   int32_t Rows() const override { return grid_.Rows(); }
   void setRows(int32_t rows) override { grid_.setRows(rows); }

@@ -22,18 +22,21 @@ namespace gridkit::engine {
 
 class InProcessApplication;
 
-// Called when the application becomes visible: it hands the workbooks to the
-// user (saves them, opens a viewer). An error it raises reaches the caller of
-// setVisible.
+/// Called when the application becomes visible: it hands the workbooks to the
+/// user (saves them, opens a viewer). An error it raises reaches the caller of
+/// setVisible.
 using ShowHandler = std::function<void(InProcessApplication&)>;
 
+/// How an in-process spreadsheet reads typed input, logs and measures.
 struct GRIDKIT_ENGINE_EXPORT InProcessOptions {
+  /// The regional settings typed input is read under.
   RegionalSettings regional = RegionalSettings::Default();
+  /// Whether every operation is logged (for tests).
   bool logOperations = false;
-  // Fits columns to their texts; empty estimates from the character count.
+  /// Fits columns to their texts; empty estimates from the character count.
   TextMeasure measure;
 
-  // Options that keep the log of operations (for tests and --log readers).
+  /// Options that keep the log of operations (for tests and --log readers).
   static InProcessOptions Logging(RegionalSettings regional = RegionalSettings::Default()) {
     InProcessOptions options;
     options.regional = std::move(regional);
@@ -42,8 +45,11 @@ struct GRIDKIT_ENGINE_EXPORT InProcessOptions {
   }
 };
 
-class GRIDKIT_ENGINE_EXPORT InProcessApplication : public SpreadsheetApplication {
+/// The in-process spreadsheet application: workbooks of typed cells and styles in memory, handed to
+/// the user (saved, opened) when made visible.
+class GRIDKIT_ENGINE_EXPORT InProcessApplication : public host::SpreadsheetApplication {
  public:
+  /// An application with these options whose showing runs onShow.
   InProcessApplication(InProcessOptions options, ShowHandler onShow);
 
   host::Workbooks& Workbooks() override { return workbooks_; }
@@ -51,10 +57,14 @@ class GRIDKIT_ENGINE_EXPORT InProcessApplication : public SpreadsheetApplication
   bool Visible() const override { return visible_; }
   void setVisible(bool visible) override;
 
+  /// The number of workbooks added.
   int32_t BookCount() const { return static_cast<int32_t>(books_.size()); }
-  InProcessWorkbook& Book(int32_t index);  // 1-based, in the order added
+  InProcessWorkbook& Book(int32_t index);  ///< 1-based, in the order added
+  /// A workbook, 1-based, in the order added.
   const InProcessWorkbook& Book(int32_t index) const;
+  /// Every operation logged, in order.
   const std::vector<std::string>& Log() const { return log_.Lines(); }
+  /// The regional settings typed input is read under.
   const RegionalSettings& Regional() const { return options_.regional; }
 
  private:
@@ -71,7 +81,7 @@ class GRIDKIT_ENGINE_EXPORT InProcessApplication : public SpreadsheetApplication
     InProcessApplication& app_;
   };
 
-  class DialogEngine : public Window {
+  class DialogEngine : public host::Window {
    public:
     explicit DialogEngine(std::string caption) : caption_(std::move(caption)) {}
     std::string Caption() const override { return caption_; }
@@ -87,7 +97,7 @@ class GRIDKIT_ENGINE_EXPORT InProcessApplication : public SpreadsheetApplication
     void Activate(std::string caption);
 
    private:
-    std::vector<std::unique_ptr<DialogEngine>> windows_;  // front is the active window
+    std::vector<std::unique_ptr<DialogEngine>> windows_;  ///< front is the active window
   };
 
   InProcessWorkbook& AddBook();

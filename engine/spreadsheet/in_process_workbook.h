@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A workbook of the in-process spreadsheet: named sheets, one of them selected.
 
 #include <memory>
 #include <string>
@@ -13,17 +12,23 @@
 
 namespace gridkit::engine {
 
-class GRIDKIT_ENGINE_EXPORT InProcessWorkbook : public Workbook, private Sheets {
+/// A workbook of the in-process spreadsheet: named sheets, one of them selected.
+class GRIDKIT_ENGINE_EXPORT InProcessWorkbook : public host::Workbook, private host::Sheets {
  public:
+  /// A workbook of this name whose sheets share context.
   InProcessWorkbook(std::string name, SheetContext context);
 
   std::string Name() const override { return name_; }
   host::Sheets& Sheets() override { return *this; }
 
+  /// Adds a sheet of this name.
   InProcessWorksheet& AddSheet(std::string name);
-  InProcessWorksheet& Sheet(int32_t index);  // 1-based
+  InProcessWorksheet& Sheet(int32_t index);  ///< 1-based
+  /// A sheet, 1-based.
   const InProcessWorksheet& Sheet(int32_t index) const;
+  /// The number of sheets.
   int32_t SheetCount() const { return static_cast<int32_t>(sheets_.size()); }
+  /// The sheet last selected, 1-based.
   int32_t SelectedSheet() const { return selected_; }
 
  private:

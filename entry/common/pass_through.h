@@ -19,8 +19,8 @@
 
 namespace gridkit::entry::pass_through {
 
-// A row's load default, save default and whether loading marks it changed
-// (it then loads through the set).
+/// A row's load default, save default and whether loading marks it changed
+/// (it then loads through the set).
 template <class Row>
 void Defaults(Row& row, host::PropertyValue load, std::optional<host::PropertyValue> save = {},
               bool markedOnLoad = false) {

@@ -1,10 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Feskadel: a money-like amount in one text box, TxtNumber, that fills the
-// control. Keys are filtered to digits, Backspace and one point with at most
-// two decimals typed; an empty or zero box shows ".00" on entry. Value
-// follows the text; every other property is the box's or the surface's,
-// passed through and saved with the form.
 
 #include <cstdint>
 #include <functional>
@@ -69,28 +64,41 @@
 
 namespace gridkit::entry {
 
+/// Feskadel: a money-like amount in one text box, TxtNumber, that fills the
+/// control. Keys are filtered to digits, Backspace and one point with at most
+/// two decimals typed; an empty or zero box shows ".00" on entry. Value
+/// follows the text; every other property is the box's or the surface's,
+/// passed through and saved with the form.
 class GRIDKIT_FESKADEL_EXPORT Feskadel : public host::UserControl {
  public:
-  // Raised to the host form; every argument is by reference.
+  /// Raised to the host form; every argument is by reference.
   GRIDKIT_CONTROL_EVENTS(GRIDKIT_FESKADEL_EVENTS)
 
   explicit Feskadel(host::ControlSite& site);
 
   GRIDKIT_PROPERTY_IDS(GRIDKIT_FESKADEL_ALL_PROPERTIES)
+  /// The control's property table: every property's name, kind, get, set, defaults and saved name.
   static const host::PropertyTable<Feskadel>& Properties();
 
-  // Properties in interface order (Value, last, is the control's own). A set
-  // passes the value to its holder and then marks the property changed.
+  /// Properties in interface order (Value, last, is the control's own). A set
+  /// passes the value to its holder and then marks the property changed.
   GRIDKIT_FESKADEL_PROPERTIES(GRIDKIT_PASS_THROUGH_ACCESSORS)
-  // The stored value; setting it leaves the text as it is. Setting Text runs
-  // the change handling: Change, then Value re-read.
+  ///@{
+  /// The stored value; setting it leaves the text as it is. Setting Text runs
+  /// the change handling: Change, then Value re-read.
   double Value() const { return value_; }
   void setValue(double value) { Properties()[Property::Value].set(*this, value); }
+  ///@}
 
+  /// Repaints the box.
   void Refresh();
 
+  ///@{
+  /// The constituent text box, TxtNumber.
   host::TextBox& TxtNumber() { return txtNumber_; }
   const host::TextBox& TxtNumber() const { return txtNumber_; }
+  ///@}
+  /// The control's surface.
   host::ControlSurface& Surface() const { return site_.Surface(); }
 
   Size DesignedSize() const override { return {1965, 390}; }
@@ -100,6 +108,7 @@ class GRIDKIT_FESKADEL_EXPORT Feskadel : public host::UserControl {
   void Resize() override;
   host::PropertyValue GetProperty(std::string_view name) const override;
   void SetProperty(std::string_view name, const host::PropertyValue& value) override;
+  /// A public method by name (Refresh); the arguments are passed by reference.
   host::PropertyValue CallMethod(std::string_view name,
                                  std::span<host::PropertyValue> args) override;
 

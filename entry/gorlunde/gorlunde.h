@@ -1,9 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Gorlunde: the second decimal box. It takes Feskadel's focus entry and key
-// filter, starts as a padded ".00" in bold 10-point type, completes a text
-// without a point to ".00" when the focus leaves, shows a Value set from
-// outside, and raises Change after the value has followed the text.
 
 #include <cstdint>
 #include <functional>
@@ -63,25 +59,35 @@
 
 namespace gridkit::entry {
 
+/// Gorlunde: the second decimal box. It takes Feskadel's focus entry and key
+/// filter, starts as a padded ".00" in bold 10-point type, completes a text
+/// without a point to ".00" when the focus leaves, shows a Value set from
+/// outside, and raises Change after the value has followed the text.
 class GRIDKIT_GORLUNDE_EXPORT Gorlunde : public host::UserControl {
  public:
-  // Raised to the host form; every argument is by reference.
+  /// Raised to the host form; every argument is by reference.
   GRIDKIT_CONTROL_EVENTS(GRIDKIT_GORLUNDE_EVENTS)
 
   explicit Gorlunde(host::ControlSite& site);
 
   GRIDKIT_PROPERTY_IDS(GRIDKIT_GORLUNDE_ALL_PROPERTIES)
+  /// The control's property table.
   static const host::PropertyTable<Gorlunde>& Properties();
 
-  // Properties in interface order (Value, last, is the control's own).
+  /// Properties in interface order (Value, last, is the control's own).
   GRIDKIT_GORLUNDE_PROPERTIES(GRIDKIT_PASS_THROUGH_ACCESSORS)
-  // The stored value. Setting it shows its plain text form (12.5, 12: no
-  // decimals added), whose change handling then reads the value back.
+  ///@{
+  /// The stored value. Setting it shows its plain text form (12.5, 12: no
+  /// decimals added), whose change handling then reads the value back.
   double Value() const { return value_; }
   void setValue(double value) { Properties()[Property::Value].set(*this, value); }
+  ///@}
 
+  ///@{
+  /// The constituent text box, TxtNumber.
   host::TextBox& TxtNumber() { return txtNumber_; }
   const host::TextBox& TxtNumber() const { return txtNumber_; }
+  ///@}
 
   Size DesignedSize() const override { return {1785, 330}; }
   void Initialize() override;

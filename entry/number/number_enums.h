@@ -6,7 +6,7 @@
 
 namespace gridkit::entry {
 
-// Mouse pointer shapes, as the MousePointer property takes them.
+/// Mouse pointer shapes, as the MousePointer property takes them.
 enum class MPointer : int32_t {
   Default = 0,
   Arrow = 1,
@@ -27,7 +27,7 @@ enum class MPointer : int32_t {
   Custom = 99,
 };
 
-// Border styles; declared by the type library, taken by no property.
+/// Border styles; declared by the type library, taken by no property.
 enum class BStyle : int16_t {
   None = 0,
   FixedSingle = 1,

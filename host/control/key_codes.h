@@ -30,7 +30,7 @@ inline constexpr int16_t kDelete = 46;
 inline constexpr int16_t kC = 67;
 inline constexpr int16_t kV = 86;
 inline constexpr int16_t kX = 88;
-// A character with no key of its own on the keyboard layout.
+/// A character with no key of its own on the keyboard layout.
 inline constexpr int16_t kPacket = 231;
 }  // namespace key
 
@@ -40,19 +40,22 @@ inline constexpr int16_t kCtrl = 2;
 inline constexpr int16_t kAlt = 4;
 }  // namespace shift
 
+/// One key pressed: its key code and the shift state held with it.
 struct GRIDKIT_HOST_EXPORT Keystroke {
+  /// The key code (vbKey...).
   int16_t keyCode = 0;
+  /// The shift state: 1 Shift, 2 Ctrl, 4 Alt, added together.
   int16_t shift = 0;
-  // The character the key types (the KeyPress code); 0 when it types none.
+  /// The character the key types (the KeyPress code); 0 when it types none.
   char32_t character = 0;
 
   bool operator==(const Keystroke&) const = default;
 };
 
-// The KeyPress code of a character: its 16-bit code unit, or "?" for one
-// beyond 16 bits.
-// The UTF-16 units of a character: one, or the two of a surrogate pair for a
-// character beyond U+FFFF, as a window's KeyPress gets them one by one.
+/// The KeyPress code of a character: its 16-bit code unit, or "?" for one
+/// beyond 16 bits.
+/// The UTF-16 units of a character: one, or the two of a surrogate pair for a
+/// character beyond U+FFFF, as a window's KeyPress gets them one by one.
 inline std::u16string Utf16UnitsOf(char32_t c) {
   if (c <= 0xFFFF) return std::u16string(1, static_cast<char16_t>(c));
   c -= 0x10000;
@@ -63,25 +66,25 @@ inline int16_t KeyAsciiOf(char32_t c) {
   return c <= 0xFFFF ? static_cast<int16_t>(static_cast<uint16_t>(c)) : int16_t{'?'};
 }
 
-// The key with modifiers held, as the keyboard gives it: Shift capitalises a
-// letter, Ctrl turns a letter into its control character, Alt types nothing.
+/// The key with modifiers held, as the keyboard gives it: Shift capitalises a
+/// letter, Ctrl turns a letter into its control character, Alt types nothing.
 GRIDKIT_HOST_EXPORT Keystroke WithModifiers(Keystroke key, int16_t modifiers);
 
-// The keystroke that types the character on a US keyboard: letters by their
-// capital's code, Shift for capitals and the shifted symbols.
+/// The keystroke that types the character on a US keyboard: letters by their
+/// capital's code, Shift for capitals and the shifted symbols.
 GRIDKIT_HOST_EXPORT Keystroke KeyForCharacter(char32_t c);
 
-// The character the key types without modifiers on a US keyboard (letters
-// in lower case, digits, space, the symbol keys); 0 for a key that types
-// none of these.
+/// The character the key types without modifiers on a US keyboard (letters
+/// in lower case, digits, space, the symbol keys); 0 for a key that types
+/// none of these.
 GRIDKIT_HOST_EXPORT char32_t PlainCharacterOf(int16_t keyCode);
 
-// A key by its SendKeys name ("home", "RIGHT", "Tab", "bs", "F5" ...; case is
-// ignored), or the single character inside braces ("{.}", "{+}", "{{}").
+/// A key by its SendKeys name ("home", "RIGHT", "Tab", "bs", "F5" ...; case is
+/// ignored), or the single character inside braces ("{.}", "{+}", "{{}").
 GRIDKIT_HOST_EXPORT std::optional<Keystroke> BracedKey(std::string_view inside);
 
-// The same with "shift+", "ctrl+" and "alt+" holding their key down for the
-// key named after them: "ctrl+v", "shift+left", "ctrl+shift+end".
+/// The same with "shift+", "ctrl+" and "alt+" holding their key down for the
+/// key named after them: "ctrl+v", "shift+left", "ctrl+shift+end".
 GRIDKIT_HOST_EXPORT std::optional<Keystroke> BracedKeyWithModifiers(std::string_view inside);
 
 }  // namespace gridkit::host

@@ -12,10 +12,10 @@
 
 namespace gridkit::host {
 
-// The name of the program this process runs; empty when it cannot be told.
+/// The name of the program this process runs; empty when it cannot be told.
 GRIDKIT_HOST_EXPORT std::string RunningProgramName();
 
-// The base name of an executable's path without its extension.
+/// The base name of an executable's path without its extension.
 GRIDKIT_HOST_EXPORT std::string ProgramNameOf(std::string_view path);
 
 }  // namespace gridkit::host

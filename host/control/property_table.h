@@ -29,11 +29,11 @@
 
 namespace gridkit::host {
 
-// What a property holds, as a property browser or a Qt face shows it.
+/// What a property holds, as a property browser or a Qt face shows it.
 enum class PropertyKind : uint8_t {
   Boolean,
-  Integer,  // 16-bit
-  Long,     // 32-bit
+  Integer,  ///< 16-bit
+  Long,     ///< 32-bit
   Single,
   Double,
   Color,
@@ -43,16 +43,23 @@ enum class PropertyKind : uint8_t {
   Variant,
 };
 
-// How a C++ type travels as a PropertyValue: as itself (colours as
-// OleColor, enumerations as their underlying integer), and back through the
-// conversion a set applies.
+/// How a C++ type travels as a PropertyValue: as itself (colours as
+/// OleColor, enumerations as their underlying integer), and back through the
+/// conversion a set applies.
 template <class T, class Enable = void>
 struct PropertyType;
+/// The conversions of one value type a property may have: its kind, and how a value of the type
+/// becomes a property value and back.
 template <class T, class Stored, PropertyKind K, T (*Convert)(const PropertyValue&)>
 struct PropertyTypeOf {
+  /// The kind of property a value of the type makes.
   static constexpr PropertyKind kKind = K;
+  /// How the set takes the value.
   using Param = std::conditional_t<std::is_class_v<T>, const T&, T>;
+  /// The value as a property value.
   static PropertyValue To(Param v) { return Stored{v}; }
+  /// The property value converted to the type, as the platform converts it (raising 13 where it
+  /// cannot).
   static T From(const PropertyValue& v) { return Convert(v); }
 };
 template <>
@@ -75,34 +82,50 @@ struct PropertyType<StdFont> : PropertyTypeOf<StdFont, StdFont, PropertyKind::Fo
 template <>
 struct PropertyType<StdPicture>
     : PropertyTypeOf<StdPicture, StdPicture, PropertyKind::Picture, ToPicture> {};
+/// A variant property: its value passes as it stands.
 template <>
 struct PropertyType<PropertyValue> {
+  /// A variant property's kind.
   static constexpr PropertyKind kKind = PropertyKind::Variant;
+  /// How the set takes the value.
   using Param = const PropertyValue&;
+  /// The value itself.
   static PropertyValue To(Param v) { return v; }
+  /// The value itself.
   static PropertyValue From(const PropertyValue& v) { return v; }
 };
-// An enumeration travels as its underlying integer.
+/// An enumeration travels as its underlying integer.
 template <class E>
 struct PropertyType<E, std::enable_if_t<std::is_enum_v<E>>> {
+  /// The conversions of the enumeration's underlying integer.
   using Underlying = PropertyType<std::underlying_type_t<E>>;
+  /// The kind of the underlying integer.
   static constexpr PropertyKind kKind = Underlying::kKind;
+  /// How the set takes the value.
   using Param = E;
+  /// The enumerator as its integer.
   static PropertyValue To(E v) { return Underlying::To(static_cast<std::underlying_type_t<E>>(v)); }
+  /// The integer as the enumerator.
   static E From(const PropertyValue& v) { return static_cast<E>(Underlying::From(v)); }
 };
 
-// A row's get and set through the control's typed accessor pair.
+/// A row's get and set through the control's typed accessor pair.
 template <class M>
 struct MemberOf;
+/// A getter's class and value type.
 template <class C, class R>
 struct MemberOf<R (C::*)() const> {
+  /// The control the getter belongs to.
   using Class = C;
+  /// The type the getter gives.
   using Type = std::remove_cvref_t<R>;
 };
+/// A setter's class and value type.
 template <class C, class P>
 struct MemberOf<void (C::*)(P)> {
+  /// The control the setter belongs to.
   using Class = C;
+  /// The type the setter takes.
   using Type = std::remove_cvref_t<P>;
 };
 template <auto Getter>
@@ -114,13 +137,16 @@ void SetVia(typename MemberOf<decltype(Setter)>::Class& control, const PropertyV
   (control.*Setter)(PropertyType<typename MemberOf<decltype(Setter)>::Type>::From(value));
 }
 
-// A row's load and saved value straight from the control's field, for a
-// control that loads its state without its sets' work.
+/// A row's load and saved value straight from the control's field, for a
+/// control that loads its state without its sets' work.
 template <class M>
 struct FieldOf;
+/// A field's class and type.
 template <class C, class T>
 struct FieldOf<T C::*> {
+  /// The control the field belongs to.
   using Class = C;
+  /// The field's type.
   using Type = T;
 };
 template <auto Field>
@@ -132,49 +158,65 @@ PropertyValue FieldValue(const typename FieldOf<decltype(Field)>::Class& control
   return PropertyType<typename FieldOf<decltype(Field)>::Type>::To(control.*Field);
 }
 
-// The default of a property that takes the container's ambient font.
+/// The default of a property that takes the container's ambient font.
 struct AmbientFontDefault {};
 inline constexpr AmbientFontDefault kAmbientFont{};
 
-// What a row's property is, besides readable by name.
+/// What a row's property is, besides readable by name.
 enum PropertyFlag : uint8_t {
-  kReadOnly = 1 << 0,         // a set by name raises "Set not supported"
-  kSavedOnly = 1 << 1,        // saved state, not reached by name
-  kLoadedWhenSaved = 1 << 2,  // loading reads it only when the bag holds it
-  kAmbientDefault = 1 << 3,   // its default is the container's font
+  kReadOnly = 1 << 0,         ///< a set by name raises "Set not supported"
+  kSavedOnly = 1 << 1,        ///< saved state, not reached by name
+  kLoadedWhenSaved = 1 << 2,  ///< loading reads it only when the bag holds it
+  kAmbientDefault = 1 << 3,   ///< its default is the container's font
 };
 
+/// One property of a control: how it is read, set, loaded and saved, its defaults and its saved
+/// name.
 template <class Control>
 struct PropertyRow {
+  /// The control's property ids.
   using Id = typename Control::Property;
+  /// Reads the property of a control.
   using Get = PropertyValue (*)(const Control&);
+  /// Sets the property of a control.
   using Set = void (*)(Control&, const PropertyValue&);
 
+  /// Which property the row describes.
   Id id;
+  /// The property's kind (its value type).
   PropertyKind kind;
+  /// The control's get.
   Get get;
-  // The control's set: it applies the property's rules and marks the
-  // change. None for a read-only property.
+  /// The control's set: it applies the property's rules and marks the
+  /// change. None for a read-only property.
   Set set = nullptr;
-  // How loading gives the read value; none: the set.
+  /// How loading gives the read value; none: the set.
   Set load = nullptr;
-  // The value saved; none: the get.
+  /// The value saved; none: the get.
   Get save = nullptr;
+  /// The value loading gives when the bag holds none.
   PropertyValue loadDefault{};
-  // None: the load default.
+  /// None: the load default.
   std::optional<PropertyValue> saveDefault{};
-  // The name in the property bag and in change marks; empty: the name.
+  /// The name in the property bag and in change marks; empty: the name.
   std::string_view savedName{};
+  /// PropertyFlag values, or'ed together.
   uint8_t flags = 0;
 
+  /// The property's name, as the control declares it.
   std::string_view Name() const { return Control::kPropertyNames[static_cast<size_t>(id)]; }
+  /// The name the property is saved and marked changed under.
   std::string_view SavedName() const { return savedName.empty() ? Name() : savedName; }
+  /// Whether a set by name is refused.
   bool ReadOnly() const { return !set || (flags & kReadOnly); }
+  /// Whether the property is reached by name (not only saved).
   bool ByName() const { return !(flags & kSavedOnly); }
 
+  /// The default loading gives, the container's font for an ambient one.
   PropertyValue LoadDefault(const ControlSite& site) const {
     return (flags & kAmbientDefault) ? PropertyValue(site.AmbientFont()) : loadDefault;
   }
+  /// The default a save leaves out, the container's font for an ambient one.
   PropertyValue SaveDefault(const ControlSite& site) const {
     return (flags & kAmbientDefault) ? PropertyValue(site.AmbientFont())
            : saveDefault             ? *saveDefault
@@ -182,15 +224,19 @@ struct PropertyRow {
   }
 };
 
-// The properties of one control: rows in interface order, one per id, and
-// the orders loading and saving take (by default the interface order). A
-// property in neither order lives only while the control runs.
+/// The properties of one control: rows in interface order, one per id, and
+/// the orders loading and saving take (by default the interface order). A
+/// property in neither order lives only while the control runs.
 template <class Control>
 class PropertyTable {
  public:
+  /// One row of the table.
   using Row = PropertyRow<Control>;
+  /// The control's property ids.
   using Id = typename Control::Property;
 
+  /// A table of rows in id order; raises an internal error when a row stands out of order or one is
+  /// missing. Empty orders are the interface order.
   explicit PropertyTable(std::span<const Row> rows, std::span<const Id> loadOrder = {},
                          std::span<const Id> saveOrder = {})
       : rows_(rows), loadOrder_(loadOrder), saveOrder_(saveOrder) {
@@ -202,10 +248,12 @@ class PropertyTable {
     }
   }
 
+  /// Every row, in interface order.
   std::span<const Row> Rows() const { return rows_; }
+  /// The row of a property.
   const Row& operator[](Id id) const { return rows_[static_cast<size_t>(id)]; }
 
-  // Names compare without regard to case, as late-bound callers write them.
+  /// Names compare without regard to case, as late-bound callers write them.
   const Row* Find(std::string_view name) const {
     for (const Row& row : rows_) {
       if (row.ByName() && EqualIgnoringCase(row.Name(), name)) return &row;
@@ -213,18 +261,20 @@ class PropertyTable {
     return nullptr;
   }
 
-  // Whether loading and saving keep the property.
+  /// Whether loading and saving keep the property.
   bool Saved(const Row& row) const { return Contains(SaveOrder(), row.id); }
+  /// Whether loading reads the property.
   bool Loaded(const Row& row) const { return Contains(LoadOrder(), row.id); }
+  /// Whether the property lives only while the control runs (neither loaded nor saved).
   bool RunTimeOnly(const Row& row) const { return !Saved(row) && !Loaded(row); }
 
-  // None when the control has no such property.
+  /// None when the control has no such property.
   std::optional<PropertyValue> Get(const Control& control, std::string_view name) const {
     const Row* row = Find(name);
     if (!row) return std::nullopt;
     return row->get(control);
   }
-  // False when the control has no such property.
+  /// False when the control has no such property.
   bool Set(Control& control, std::string_view name, const PropertyValue& value) const {
     const Row* row = Find(name);
     if (!row) return false;
@@ -233,12 +283,13 @@ class PropertyTable {
     return true;
   }
 
+  /// Tells the container that the property changed, under its saved name.
   void MarkChanged(ControlSite& site, Id id) const {
     site.PropertyChanged((*this)[id].SavedName());
   }
 
-  // Each property read with its default and given to the control at once,
-  // in loading order.
+  /// Each property read with its default and given to the control at once,
+  /// in loading order.
   void Read(Control& control, const ControlSite& site, const PropertyBag& bag) const {
     for (Id id : LoadOrder()) {
       const Row& row = (*this)[id];
@@ -248,6 +299,8 @@ class PropertyTable {
     }
   }
 
+  /// Writes every saved property into the bag, in the save order, leaving out those at their save
+  /// defaults.
   void Write(const Control& control, const ControlSite& site, PropertyBag& bag) const {
     for (Id id : SaveOrder()) {
       const Row& row = (*this)[id];
@@ -256,7 +309,9 @@ class PropertyTable {
     }
   }
 
+  /// The order loading reads the properties in.
   std::span<const Id> LoadOrder() const { return loadOrder_.empty() ? AllIds() : loadOrder_; }
+  /// The order saving writes the properties in.
   std::span<const Id> SaveOrder() const { return saveOrder_.empty() ? AllIds() : saveOrder_; }
 
  private:

@@ -13,8 +13,8 @@
 
 namespace gridkit::host {
 
-// Raises "Invalid procedure call or argument" (5) for an unknown name, an
-// unclosed brace or group, or a repeat count above 10,000.
+/// Raises "Invalid procedure call or argument" (5) for an unknown name, an
+/// unclosed brace or group, or a repeat count above 10,000.
 GRIDKIT_HOST_EXPORT std::vector<Keystroke> ParseSendKeys(std::string_view keys);
 
 }  // namespace gridkit::host

@@ -10,7 +10,7 @@
 
 namespace gridkit::host {
 
-// extension with its dot: ".xlsx". An empty stem is "Book".
+/// extension with its dot: ".xlsx". An empty stem is "Book".
 GRIDKIT_HOST_EXPORT std::string NewFilePath(const std::string& folder, const std::string& stem,
                                             const std::string& extension);
 

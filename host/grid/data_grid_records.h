@@ -15,9 +15,9 @@
 
 namespace gridkit::host {
 
-// visit(position, record): the view position (for setRow) of the record
-// (0-based) about to be read. Raises "Invalid row number" for a position
-// past the 16 bits of setRow.
+/// visit(position, record): the view position (for setRow) of the record
+/// (0-based) about to be read. Raises "Invalid row number" for a position
+/// past the 16 bits of setRow.
 GRIDKIT_HOST_EXPORT void ForEachDataGridRecord(
     DataGrid& grid, const std::function<void(int16_t position, int32_t record)>& visit);
 

@@ -8,13 +8,13 @@
 
 namespace gridkit::host {
 
-// Flexible grid.
+/// Flexible grid.
 GRIDKIT_HOST_EXPORT Error InvalidRowValue();
 GRIDKIT_HOST_EXPORT Error InvalidColValue();
-// Data-bound grid.
+/// Data-bound grid.
 GRIDKIT_HOST_EXPORT Error InvalidColumnIndex();
 GRIDKIT_HOST_EXPORT Error InvalidRowNumber();
-// List view collections.
+/// List view collections.
 GRIDKIT_HOST_EXPORT Error IndexOutOfBounds();
 
 }  // namespace gridkit::host

@@ -31,15 +31,16 @@ struct GRIDKIT_HOST_EXPORT ReportedError {
 /// every failure it reported.
 class GRIDKIT_HOST_EXPORT StepTrap {
  public:
+  /// A trap whose boxes go to messages under this title.
   StepTrap(MessageBox& messages, std::string title)
       : messages_(messages), title_(std::move(title)) {}
 
-  // Called after a failure is caught and before its box is shown.
+  /// Called after a failure is caught and before its box is shown.
   void setBeforeReport(std::function<void()> beforeReport) {
     beforeReport_ = std::move(beforeReport);
   }
 
-  // Runs one step; false when it failed (and was reported).
+  /// Runs one step; false when it failed (and was reported).
   template <class Step>
   bool Run(Step&& step) {
     try {
@@ -58,15 +59,17 @@ class GRIDKIT_HOST_EXPORT StepTrap {
   /// Names the step that the failures from now on belong to; called when
   /// the failure is reported, so it may read the job's progress.
   void setStep(std::function<std::string()> describe) { describeStep_ = std::move(describe); }
+  /// Names the step that the failures from now on belong to.
   void setStep(std::string step) {
     describeStep_ = [step = std::move(step)] { return step; };
   }
 
+  /// How many failures were reported.
   int Failures() const { return static_cast<int>(reported_.size()); }
   /// Every failure reported so far, in order.
   const std::vector<ReportedError>& Reported() const { return reported_; }
 
-  // The text of the box for an error.
+  /// The text of the box for an error.
   static std::string MessageText(int32_t number, const std::string& description);
 
  private:

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A form of the host, as a report job measures the host's screen with it.
 
 #include <string_view>
 
@@ -8,10 +7,11 @@
 
 namespace gridkit::host {
 
+/// A form of the host, as a report job measures the host's screen with it.
 class GRIDKIT_HOST_EXPORT HostForm {
  public:
   virtual ~HostForm() = default;
-  // The text's width in the form's current font and scale (twips here).
+  /// The text's width in the form's current font and scale (twips here).
   virtual double TextWidth(std::string_view text) const = 0;
 };
 

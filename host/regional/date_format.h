@@ -16,7 +16,7 @@
 
 namespace gridkit::host {
 
-// Raises "Invalid procedure call or argument" for a serial FromSerial refuses.
+/// Raises "Invalid procedure call or argument" for a serial FromSerial refuses.
 GRIDKIT_HOST_EXPORT std::string FormatDateTime(double serial, std::string_view pattern,
                                                const RegionalSettings& settings);
 

@@ -10,24 +10,31 @@
 
 namespace gridkit::host {
 
+/// A field of an in-memory record set: its name, type and declared size.
 struct GRIDKIT_HOST_TESTING_EXPORT FieldDesign {
+  /// The field's name.
   std::string name;
+  /// Its type, an ado:: constant.
   int32_t type = ado::adVarWChar;
+  /// Its declared size.
   int32_t definedSize = 50;
 };
 
+/// A record set held in memory: fields and rows given by the test or the command line.
 class GRIDKIT_HOST_TESTING_EXPORT MemoryRecordSet : public RecordSet {
  public:
+  /// An empty record set of these fields.
   explicit MemoryRecordSet(std::vector<FieldDesign> fields);
   MemoryRecordSet(const MemoryRecordSet&) = delete;
   MemoryRecordSet& operator=(const MemoryRecordSet&) = delete;
 
-  // Raises "Subscript out of range" (9) for a row that is not one value per field.
+  /// Raises "Subscript out of range" (9) for a row that is not one value per field.
   void AddRow(std::vector<Variant> values);
+  /// Makes RecordCount report -1, as a cursor that cannot count does.
   void setCountUnknown(bool unknown) { countUnknown_ = unknown; }
-  // The record the cursor stands on: 0-based, the record count past the last.
+  /// The record the cursor stands on: 0-based, the record count past the last.
   size_t Position() const { return position_; }
-  // How many times MoveNext ran, to show one pass was made.
+  /// How many times MoveNext ran, to show one pass was made.
   size_t MoveNextCount() const { return moves_; }
 
   const host::Fields& Fields() const override { return fields_; }

@@ -16,38 +16,58 @@
 
 namespace gridkit::host {
 
+/// A text drawn on a page.
 struct GRIDKIT_HOST_TESTING_EXPORT PrintedText {
+  ///@{
+  /// Where the text's left end and top stand, in characters.
   double x = 0;
   double y = 0;
+  ///@}
+  /// The text.
   std::string text;
+  ///@{
+  /// The font it was drawn in.
   std::string fontName;
   double size = 0;
   bool bold = false;
+  ///@}
 };
 
+/// A rule drawn on a page, from (x1, y1) to (x2, y2) in characters.
 struct GRIDKIT_HOST_TESTING_EXPORT PrintedRule {
+  ///@{
+  /// An end of the rule.
   double x1 = 0;
   double y1 = 0;
   double x2 = 0;
   double y2 = 0;
+  ///@}
 };
 
+/// A page as drawn.
 struct GRIDKIT_HOST_TESTING_EXPORT PrintedPage {
+  /// 1 portrait, 2 landscape.
   int16_t orientation = printer::kPortrait;
+  /// Its texts, in order.
   std::vector<PrintedText> texts;
+  /// Its rules, in order.
   std::vector<PrintedRule> rules;
 };
 
 enum class DocumentState { Open, Ended, Killed };
 
+/// A document: its pages and how it ended.
 struct GRIDKIT_HOST_TESTING_EXPORT PrintedDocument {
+  /// Open, ended or abandoned.
   DocumentState state = DocumentState::Open;
+  /// Its pages.
   std::vector<PrintedPage> pages;
 };
 
+/// A printer that records what is drawn, page by page, for tests and the command line.
 class GRIDKIT_HOST_TESTING_EXPORT RecordingPrinter : public Printer {
  public:
-  // The printable width and height in portrait, in characters.
+  /// The printable width and height in portrait, in characters.
   RecordingPrinter(std::string deviceName, double portraitWidth = 96, double portraitHeight = 60);
 
   std::string DeviceName() const override { return deviceName_; }
@@ -69,11 +89,14 @@ class GRIDKIT_HOST_TESTING_EXPORT RecordingPrinter : public Printer {
   void EndDoc() override;
   void KillDoc() override;
 
+  /// Every document begun, in order.
   const std::vector<PrintedDocument>& Documents() const { return documents_; }
-  // Every setting and document call in order: "ScaleMode 4", "FillStyle 5",
-  // "Orientation 2", "NewPage", "EndDoc", "KillDoc".
+  /// Every setting and document call in order: "ScaleMode 4", "FillStyle 5",
+  /// "Orientation 2", "NewPage", "EndDoc", "KillDoc".
   const std::vector<std::string>& Calls() const { return calls_; }
+  /// The scale mode last set.
   int16_t ScaleMode() const { return scaleMode_; }
+  /// The font last set.
   const StdFont& Font() const { return font_; }
 
  private:

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The installed printers of a test or a command line: printers added in
-// order, owned here, and the current one.
 
 #include <memory>
 #include <vector>
@@ -11,9 +9,11 @@
 
 namespace gridkit::host {
 
+/// The installed printers of a test or a command line: printers added in
+/// order, owned here, and the current one.
 class GRIDKIT_HOST_TESTING_EXPORT RecordingPrinters : public Printers {
  public:
-  // Takes the printer into the list, last; returns it.
+  /// Takes the printer into the list, last; returns it.
   Printer& Add(std::unique_ptr<Printer> printer);
 
   int32_t Count() const override { return static_cast<int32_t>(printers_.size()); }

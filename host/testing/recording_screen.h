@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// An in-memory screen: it keeps the pointer and every pointer set, in order.
 
 #include <vector>
 
@@ -9,6 +8,7 @@
 
 namespace gridkit::host {
 
+/// An in-memory screen: it keeps the pointer and every pointer set, in order.
 class GRIDKIT_HOST_TESTING_EXPORT RecordingScreen : public Screen {
  public:
   int16_t MousePointer() const override { return pointer_; }
@@ -16,6 +16,7 @@ class GRIDKIT_HOST_TESTING_EXPORT RecordingScreen : public Screen {
     pointer_ = pointer;
     history_.push_back(pointer);
   }
+  /// Every mouse pointer set, in order.
   const std::vector<int16_t>& History() const { return history_; }
 
  private:

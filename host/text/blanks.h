@@ -14,13 +14,13 @@ inline bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n';
 }
 
-// The text without leading and trailing blanks.
+/// The text without leading and trailing blanks.
 GRIDKIT_HOST_EXPORT std::string_view TrimBlanks(std::string_view text);
 
-// The text without leading and trailing spaces (tabs and line breaks stay).
+/// The text without leading and trailing spaces (tabs and line breaks stay).
 GRIDKIT_HOST_EXPORT std::string_view TrimSpaces(std::string_view text);
 
-// True when the text holds nothing but blanks (or nothing at all).
+/// True when the text holds nothing but blanks (or nothing at all).
 inline bool IsBlankText(std::string_view text) {
   return TrimBlanks(text).empty();
 }

@@ -14,12 +14,12 @@ inline bool IsAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// The capital of an ASCII letter; any other character as it is.
+/// The capital of an ASCII letter; any other character as it is.
 inline char AsciiUpper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// The value of a hexadecimal digit of either case; -1 for any other character.
+/// The value of a hexadecimal digit of either case; -1 for any other character.
 inline int HexDigitValue(char c) {
   if (IsDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;

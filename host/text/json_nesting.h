@@ -11,10 +11,10 @@
 
 namespace gridkit::host {
 
-// The nesting the kit's JSON readers accept; grids and property bags need 3.
+/// The nesting the kit's JSON readers accept; grids and property bags need 3.
 inline constexpr size_t kMostJsonNesting = 64;
 
-// The deepest nesting of [ and { outside strings (0 for a scalar).
+/// The deepest nesting of [ and { outside strings (0 for a scalar).
 GRIDKIT_HOST_EXPORT size_t JsonNestingDepth(std::string_view json);
 
 }  // namespace gridkit::host

@@ -10,8 +10,8 @@
 
 namespace gridkit::host {
 
-// A number too small for a double reads as 0; one beyond the range of a
-// double raises "Overflow".
+/// A number too small for a double reads as 0; one beyond the range of a
+/// double raises "Overflow".
 GRIDKIT_HOST_EXPORT double ReadNumber(std::string_view text);
 
 }  // namespace gridkit::host

@@ -17,11 +17,15 @@
 
 namespace gridkit::host {
 
+/// The person moves the focus to a constituent.
 struct GRIDKIT_HOST_EXPORT FocusOnAction {
+  /// The constituent's name.
   std::string name;
   bool operator==(const FocusOnAction&) const = default;
 };
+/// The person clicks a grid row.
 struct GRIDKIT_HOST_EXPORT ClickRowAction {
+  /// The row, 0 the header.
   int32_t row = 0;
   bool operator==(const ClickRowAction&) const = default;
 };
@@ -30,9 +34,9 @@ struct GRIDKIT_HOST_EXPORT CloseAction {
 };
 using WindowAction = std::variant<Keystroke, FocusOnAction, ClickRowAction, CloseAction>;
 
-// Raises "Invalid procedure call or argument" (5), with a description that
-// names the fault, for an unknown key, an unclosed brace, an empty focus
-// name or a row that is not a whole number from 0.
+/// Raises "Invalid procedure call or argument" (5), with a description that
+/// names the fault, for an unknown key, an unclosed brace, an empty focus
+/// name or a row that is not a whole number from 0.
 GRIDKIT_HOST_EXPORT std::vector<WindowAction> ParseWindowScript(std::string_view keys);
 
 }  // namespace gridkit::host

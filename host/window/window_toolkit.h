@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The window toolkit a component's dialog lives in: it makes windows from
-// their designs, shows message boxes, and knows the user's regional settings.
 
 #include <memory>
 
@@ -13,11 +11,16 @@
 
 namespace gridkit::host {
 
+/// The window toolkit a component's dialog lives in: it makes windows from
+/// their designs, shows message boxes, and knows the user's regional settings.
 class GRIDKIT_HOST_EXPORT WindowToolkit {
  public:
   virtual ~WindowToolkit() = default;
+  /// A new window of the design.
   virtual std::unique_ptr<DialogWindow> NewWindow(const WindowDesign& design) = 0;
+  /// The message boxes the windows show.
   virtual MessageBox& Messages() = 0;
+  /// The regional settings numbers and dates are shown in.
   virtual RegionalSettings Regional() const = 0;
 };
 

@@ -15,15 +15,18 @@
 
 namespace gridkit::hosting {
 
-// A host's object held by reference in an object property: the QObject the
-// host assigned, and the seam the component reads it through (the object's
-// own, or an adapter made when it was assigned). Once the host's object is
-// gone the property holds nothing.
+/// A host's object held by reference in an object property: the QObject the
+/// host assigned, and the seam the component reads it through (the object's
+/// own, or an adapter made when it was assigned). Once the host's object is
+/// gone the property holds nothing.
 template <class Seam>
 class LentObject {
  public:
+  /// The host's object; null once it is gone.
   QObject* Source() const { return source_.data(); }
+  /// The seam over the host's object; null once the object is gone.
   Seam* Get() const { return source_ ? seam_ : nullptr; }
+  /// Lends source through seam (held in adapter when one was made for it).
   void Lend(QObject* source, Seam* seam, std::unique_ptr<Seam> adapter = nullptr) {
     source_ = source;
     seam_ = seam;
@@ -36,10 +39,10 @@ class LentObject {
   std::unique_ptr<Seam> adapter_;
 };
 
-// Each takes nullptr (the property then holds nothing), the in-memory object
-// of host_objects.h, or the Qt widget the kit adapts: a QTableWidget for a
-// flexible grid, a QTreeWidget for a list view, a QTableView for a data
-// grid, any QWidget for a form. Anything else raises host::Error 13.
+/// Each takes nullptr (the property then holds nothing), the in-memory object
+/// of host_objects.h, or the Qt widget the kit adapts: a QTableWidget for a
+/// flexible grid, a QTreeWidget for a list view, a QTableView for a data
+/// grid, any QWidget for a form. Anything else raises host::Error 13.
 GRIDKIT_HOSTING_EXPORT void LendFlexGrid(LentObject<host::FlexGrid>& lent, QObject* source);
 GRIDKIT_HOSTING_EXPORT void LendListView(LentObject<host::ListView>& lent, QObject* source);
 GRIDKIT_HOSTING_EXPORT void LendDataGrid(LentObject<host::DataGrid>& lent, QObject* source);

@@ -44,15 +44,18 @@
 
 namespace gridkit::qt {
 
+/// A field's type and declared size as a record set reports them.
 struct GRIDKIT_PLATFORM_QT_EXPORT SqlFieldType {
+  /// An ado:: type constant.
   int32_t type = 0;
+  /// The declared size.
   int32_t definedSize = 0;
   bool operator==(const SqlFieldType&) const = default;
 };
 
-// An empty declared type gives type 0: the caller types the column by its values.
+/// An empty declared type gives type 0: the caller types the column by its values.
 GRIDKIT_PLATFORM_QT_EXPORT SqlFieldType SqliteFieldType(std::string_view declared);
-// oid: the type's object identifier; length: the declared length, -1 for none.
+/// oid: the type's object identifier; length: the declared length, -1 for none.
 GRIDKIT_PLATFORM_QT_EXPORT SqlFieldType PostgresFieldType(int oid, int length);
 
 }  // namespace gridkit::qt

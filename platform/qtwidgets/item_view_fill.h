@@ -17,7 +17,7 @@
 
 namespace gridkit::qtwidgets {
 
-// The view takes a model of its own (a child of the view).
+/// The view takes a model of its own (a child of the view).
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT std::unique_ptr<TableViewDataGrid> ShowInTableView(
     const engine::MemoryDataGrid& grid, QTableView& view);
 

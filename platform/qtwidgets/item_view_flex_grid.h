@@ -1,17 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A table view lent as a flexible grid: the cells are its model's, the
-// widths and scrolling its own. Qt has no fixed rows or merge flags, so the
-// application says which rows are fixed (the view's column header as row 0,
-// and any number of the model's first rows) and which rows and columns merge.
-//
-// The current cell is the adapter's own while a component walks the grid:
-// the view's current index and scroll position follow once control returns
-// to the event loop, so that a walk costs no repaint or scroll per cell.
-// Moves the user makes in the view become the current cell at once.
-//
-// The adapter reads the model the view has when it is made, and converts
-// widths at the view's logical resolution of that time.
 
 #include <QPointer>
 #include <QTableView>
@@ -24,38 +12,61 @@
 
 namespace gridkit::qtwidgets {
 
-// What a flexible grid has and a view has not (fixed rows, merge flags,
-// column alignments, given widths) is kept with the view, so that every
-// adapter over the same view, one made later included, sees the same grid.
+/// What a flexible grid has and a view has not (fixed rows, merge flags,
+/// column alignments, given widths) is kept with the view, so that every
+/// adapter over the same view, one made later included, sees the same grid.
 struct FlexViewState {
+  /// Whether the view's column header is fixed row 0.
   bool headerRow = false;
+  /// Whether the alignments were set through the grid.
   bool ownColAlignments = false;
+  /// How many of the model's first rows are fixed.
   int32_t fixedModelRows = 0;
+  /// The rows whose equal neighbouring texts merge.
   std::set<int32_t> mergeRows;
+  /// The columns whose equal neighbouring texts merge.
   std::set<int32_t> mergeCols;
+  /// The alignment codes set per column.
   std::map<int32_t, int16_t> colAlignments;
-  // The twips a column was given and the pixels they made: read back
-  // exactly while the view keeps that width.
+  /// The twips a column was given and the pixels they made: read back
+  /// exactly while the view keeps that width.
   std::map<int32_t, std::pair<int32_t, int>> givenWidths;
 };
 
+/// A table view lent as a flexible grid: the cells are its model's, the
+/// widths and scrolling its own. Qt has no fixed rows or merge flags, so the
+/// application says which rows are fixed (the view's column header as row 0,
+/// and any number of the model's first rows) and which rows and columns merge.
+///
+/// The current cell is the adapter's own while a component walks the grid:
+/// the view's current index and scroll position follow once control returns
+/// to the event loop, so that a walk costs no repaint or scroll per cell.
+/// Moves the user makes in the view become the current cell at once.
+///
+/// The adapter reads the model the view has when it is made, and converts
+/// widths at the view's logical resolution of that time.
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid {
  public:
+  /// Lends the view (and its model) as a flexible grid; the view must outlive the adapter.
   explicit ItemViewFlexGrid(QTableView* view);
   ~ItemViewFlexGrid() override;
   ItemViewFlexGrid(const ItemViewFlexGrid&) = delete;
   ItemViewFlexGrid& operator=(const ItemViewFlexGrid&) = delete;
 
-  // The view's column header as fixed row 0, ahead of the model's rows
-  // (off by default).
+  ///@{
+  /// The view's column header as fixed row 0, ahead of the model's rows
+  /// (off by default).
   bool HeaderRow() const { return state_->headerRow; }
   void setHeaderRow(bool header);
-  // How many of the model's first rows are fixed (0 by default).
+  ///@}
+  /// How many of the model's first rows are fixed (0 by default).
   void setFixedModelRows(int32_t rows);
-  // Column alignments as set, 9 (general) until set, instead of that of a
-  // column's first data cell (for a grid the kit fills itself).
+  /// Column alignments as set, 9 (general) until set, instead of that of a
+  /// column's first data cell (for a grid the kit fills itself).
   void setOwnColAlignments(bool own) { state_->ownColAlignments = own; }
+  /// Sets whether equal neighbouring texts of the row merge.
   void setMergeRow(int32_t row, bool merge);
+  /// Sets whether equal neighbouring texts down the column merge.
   void setMergeCol(int32_t col, bool merge);
 
   int32_t Rows() const override;
@@ -96,14 +107,16 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid
   const host::StdFont& Font() const override;
   uint32_t ForeColor() const override;
 
+  /// The view lent.
   QTableView* View() const { return view_; }
 
  protected:
+  /// The view's model.
   QAbstractItemModel& Model() const;
-  // Rows of the model (the header row excluded) and columns; a table
-  // widget sets its counts, other models insert or remove at the end.
+  /// Rows of the model (the header row excluded) and columns; a table
+  /// widget sets its counts, other models insert or remove at the end.
   virtual void ResizeModel(int32_t rows, int32_t cols);
-  // A cell's data by the model's row; a table widget reads its items.
+  /// A cell's data by the model's row; a table widget reads its items.
   virtual QVariant CellData(int32_t modelRow, int32_t col, int role) const;
 
  private:
@@ -115,7 +128,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid
   QVariant CurrentData(int role) const;
   const QVariant& CurrentFont() const;
   void SetData(int32_t row, int32_t col, const QVariant& value, int role);
-  // The view follows the current cell and top row when the event loop runs.
+  /// The view follows the current cell and top row when the event loop runs.
   void FollowLater();
   void Follow();
   void UserMoved(int modelRow, int col);
@@ -129,8 +142,8 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid
   std::shared_ptr<FlexViewState> state_;
   int32_t row_ = 0;
   int32_t col_ = 0;
-  int32_t topRow_ = -1;     // to show when the view follows
-  int32_t topRowSet_ = -1;  // the last one set
+  int32_t topRow_ = -1;     ///< to show when the view follows
+  int32_t topRowSet_ = -1;  ///< the last one set
   bool following_ = false;
   mutable host::StdFont font_;
   mutable QVariant currentFont_;

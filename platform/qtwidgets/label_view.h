@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A control's label on a real form: a QLabel that shows its model. Labels
-// are windowless: clicks on one reach the control's surface.
 
 #include <QLabel>
 
@@ -10,9 +8,13 @@
 
 namespace gridkit::qtwidgets {
 
+/// A control's label on a real form: a QLabel that shows its model. Labels
+/// are windowless: clicks on one reach the control's surface.
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT LabelView : public QLabel {
  public:
+  /// A view of the label on parent.
   LabelView(engine::FormLabel& label, QWidget* parent);
+  /// Shows the label's model.
   void Follow();
 
  private:

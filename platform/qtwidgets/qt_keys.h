@@ -13,9 +13,13 @@
 
 namespace gridkit::qtwidgets {
 
+/// A Qt key event's key, modifiers and text.
 struct QtKey {
+  /// The Qt::Key.
   int key = 0;
+  /// The modifiers held.
   Qt::KeyboardModifiers modifiers;
+  /// The text the key types; empty for none.
   QString text;
 };
 
@@ -27,10 +31,10 @@ inline host::Keystroke KeystrokeOf(const QKeyEvent& event) {
 }
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtKey QtKeyOf(const host::Keystroke& keystroke);
 
-// Sends the keystroke's press and release to the widget with the focus (or
-// to fallback when none has it), as a keyboard would, then lets posted
-// events run. The modifiers are held, not pressed: "{shift+right}" is one
-// keystroke, with no key event of the Shift key of its own.
+/// Sends the keystroke's press and release to the widget with the focus (or
+/// to fallback when none has it), as a keyboard would, then lets posted
+/// events run. The modifiers are held, not pressed: "{shift+right}" is one
+/// keystroke, with no key event of the Shift key of its own.
 GRIDKIT_PLATFORM_QTWIDGETS_EXPORT void SendKeystroke(const host::Keystroke& keystroke,
                                                      QWidget* fallback = nullptr);
 

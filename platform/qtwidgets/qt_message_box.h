@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Message boxes as QMessageBox dialogs, modal over the host's window.
 
 #include <QPointer>
 #include <QWidget>
@@ -10,9 +9,10 @@
 
 namespace gridkit::qtwidgets {
 
+/// Message boxes as QMessageBox dialogs, modal over the host's window.
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT QtMessageBox : public host::MessageBox {
  public:
-  // parent: the window the box is modal over; none for an application-wide box.
+  /// parent: the window the box is modal over; none for an application-wide box.
   explicit QtMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
 
   host::MsgResult Show(const std::string& text, host::MsgButtons buttons, host::MsgIcon icon,

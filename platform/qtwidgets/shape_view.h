@@ -1,9 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A control's shape on a real form: a solid rectangle in its fill colour,
-// drawn with the not-xor pen over what lies beneath it, so that a bar over
-// a caption keeps the caption readable. It stands at the surface's top
-// left corner; clicks go through it to the surface.
 
 #include <QWidget>
 
@@ -12,12 +8,19 @@
 
 namespace gridkit::qtwidgets {
 
+/// A control's shape on a real form: a solid rectangle in its fill colour,
+/// drawn with the not-xor pen over what lies beneath it, so that a bar over
+/// a caption keeps the caption readable. It stands at the surface's top
+/// left corner; clicks go through it to the surface.
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ShapeView : public QWidget {
  public:
+  /// A view of the shape on parent.
   ShapeView(engine::FormShape& shape, QWidget* parent);
+  /// Shows the shape's model.
   void Follow();
 
  protected:
+  /// Paints the shape with the not-xor pen over what is beneath.
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -1,10 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A table view over any model (a QSqlQueryModel above all) lent as a
-// data-bound grid: the visible window is the rows the view shows whole, and
-// Scroll scrolls the view, stopping once the last records are in view. A
-// model that fetches in batches is fetched whole when the records are
-// counted.
 
 #include <QPointer>
 #include <QTableView>
@@ -15,9 +10,15 @@
 
 namespace gridkit::qtwidgets {
 
+/// A table view over any model (a QSqlQueryModel above all) lent as a
+/// data-bound grid: the visible window is the rows the view shows whole, and
+/// Scroll scrolls the view, stopping once the last records are in view. A
+/// model that fetches in batches is fetched whole when the records are
+/// counted.
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TableViewDataGrid : public host::DataGrid,
                                                             private host::DataGridColumns {
  public:
+  /// Lends the view as a data-bound grid; the view must outlive the adapter.
   explicit TableViewDataGrid(QTableView* view);
 
   bool ColumnHeaders() const override;
@@ -31,7 +32,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TableViewDataGrid : public host::DataGri
   const host::StdFont& Font() const override;
   uint32_t ForeColor() const override;
 
-  // The record at the top of the view (0-based).
+  /// The record at the top of the view (0-based).
   int32_t FirstInView() const { return top_; }
 
  private:
@@ -50,7 +51,7 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TableViewDataGrid : public host::DataGri
   int32_t Count() const override;
   host::DataGridColumn& Item(int32_t index) override;
   QAbstractItemModel& Model() const;
-  // Rows the viewport shows whole, at least one.
+  /// Rows the viewport shows whole, at least one.
   int32_t WindowRows() const;
 
   QPointer<QTableView> view_;

@@ -1,9 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A QTableWidget lent as a flexible grid (see ItemViewFlexGrid). Rows and
-// columns are set through the table's own counts, and a text written into
-// a cell without an item creates one; columns the grid adds get header
-// items, so that their header row takes texts.
 
 #include <QTableWidget>
 
@@ -12,10 +8,16 @@
 
 namespace gridkit::qtwidgets {
 
+/// A QTableWidget lent as a flexible grid (see ItemViewFlexGrid). Rows and
+/// columns are set through the table's own counts, and a text written into
+/// a cell without an item creates one; columns the grid adds get header
+/// items, so that their header row takes texts.
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TableWidgetFlexGrid : public ItemViewFlexGrid {
  public:
+  /// Lends the table as a flexible grid; the table must outlive the adapter.
   explicit TableWidgetFlexGrid(QTableWidget* table);
 
+  /// The table lent.
   QTableWidget* Table() const { return table_; }
 
  protected:

@@ -1,16 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A QTreeWidget of top-level items in columns lent as a report-style list
-// view: the header item gives the column headers, each top-level item a
-// list item with its columns as sub-items, bold from the item's font and
-// colours from its foreground. Collections are 1-based.
-//
-// A walk selects and shows every item in turn: the view follows once the
-// walk is over, at the event loop's next turn (the item last selected is the
-// one selected, the item last shown is scrolled to), so that it is not laid
-// out and repainted at each item. The screen's resolution the widths are
-// read in, and the widths the columns were given, are likewise read once a
-// turn.
 
 #include <QPointer>
 #include <QTimer>
@@ -24,8 +13,20 @@
 
 namespace gridkit::qtwidgets {
 
+/// A QTreeWidget of top-level items in columns lent as a report-style list
+/// view: the header item gives the column headers, each top-level item a
+/// list item with its columns as sub-items, bold from the item's font and
+/// colours from its foreground. Collections are 1-based.
+///
+/// A walk selects and shows every item in turn: the view follows once the
+/// walk is over, at the event loop's next turn (the item last selected is the
+/// one selected, the item last shown is scrolled to), so that it is not laid
+/// out and repainted at each item. The screen's resolution the widths are
+/// read in, and the widths the columns were given, are likewise read once a
+/// turn.
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TreeWidgetListView : public host::ListView {
  public:
+  /// Lends the tree as a list view; the tree must outlive the adapter.
   explicit TreeWidgetListView(QTreeWidget* tree);
 
   host::ListColumnHeaders& ColumnHeaders() override { return headers_; }
@@ -103,15 +104,15 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT TreeWidgetListView : public host::ListVi
   QTreeWidget& Tree() const;
   QTreeWidgetItem& TopItem(int row) const;
 
-  // What the view does at the next turn.
+  /// What the view does at the next turn.
   void SelectLater(int row);
   void DeselectNow(int row);
   void ScrollLater(int row);
   void Follow();
-  // What the widths are read with during this turn of the event loop.
+  /// What the widths are read with during this turn of the event loop.
   struct WidthReading {
     int dpi = 0;
-    std::vector<QVariant> givenTwips;  // by column
+    std::vector<QVariant> givenTwips;  ///< by column
   };
   const WidthReading& Widths(int column) const;
 

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The host's form as the report printer measures it: text widths in the
-// widget's own font, in twips.
 
 #include <QPointer>
 #include <QWidget>
@@ -11,8 +9,11 @@
 
 namespace gridkit::qtwidgets {
 
+/// The host's form as the report printer measures it: text widths in the
+/// widget's own font, in twips.
 class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT WidgetHostForm : public host::HostForm {
  public:
+  /// The host form measured in form's font.
   explicit WidgetHostForm(QWidget* form) : form_(form) {}
   double TextWidth(std::string_view text) const override;
 

@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Feskadel as a Qt widget: the two-decimal amount box, for Qt Designer, uic
-// and code alike.
-//
-//   auto* amount = new gridkit::widgets::Feskadel(form);
-//   amount->setMaxLength(8);
-//   connect(amount, &gridkit::widgets::Feskadel::valueChanged, this, [](double v) { ... });
 
 #include "gridkit/entry/feskadel/feskadel.h"
 #include "gridkit/widgets/property_widget.h"
 
 namespace gridkit::widgets {
 
+/// Feskadel as a Qt widget: the two-decimal amount box, for Qt Designer, uic
+/// and code alike.
+///
+///   auto* amount = new gridkit::widgets::Feskadel(form);
+///   amount->setMaxLength(8);
+///   connect(amount, &gridkit::widgets::Feskadel::valueChanged, this, [](double v) { ... });
 class GRIDKIT_WIDGETS_EXPORT Feskadel : public PropertyWidget<entry::Feskadel> {
   Q_OBJECT
   GRIDKIT_WIDGET_CONSTRUCTORS(Feskadel, GRIDKIT_FESKADEL_EVENTS)
 
-  // In loading order, so that a form built by uic sets them as the control
-  // reads its saved properties.
+  /// In loading order, so that a form built by uic sets them as the control
+  /// reads its saved properties.
   GRIDKIT_WIDGET_COLOR_PROPERTY(BackColor)
   GRIDKIT_WIDGET_COLOR_PROPERTY(ForeColor)
   GRIDKIT_WIDGET_PROPERTY(bool, Enabled, setEnabled)
@@ -47,6 +47,9 @@ class GRIDKIT_WIDGETS_EXPORT Feskadel : public PropertyWidget<entry::Feskadel> {
   Q_INVOKABLE void Refresh();
 
  signals:
+  ///@{
+  /// The control's events as signals, raised when the control raises them; a slot connected
+  /// directly may change a by-reference argument.
   void Click();
   void DblClick();
   GRIDKIT_WIDGET_KEY_SIGNALS
@@ -56,11 +59,14 @@ class GRIDKIT_WIDGETS_EXPORT Feskadel : public PropertyWidget<entry::Feskadel> {
   void ReadProperties(QVariantMap& PropBag);
   void Validate(bool& Cancel);
   void WriteProperties(QVariantMap& PropBag);
+  ///@}
 
-  // Qt's notifications, once the value has followed the text.
+  ///@{
+  /// Qt's notifications, once the value has followed the text.
   void valueChanged(double value);
   void textChanged(const QString& text);
   void selectionChanged();
+  ///@}
 
  protected:
   void noticeChanges() override;

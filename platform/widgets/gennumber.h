@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// GenNumber as a Qt widget: the split whole and decimal number box.
 
 #include "gridkit/entry/gennumber/gennumber.h"
 #include "gridkit/widgets/property_widget.h"
 
 namespace gridkit::widgets {
 
+/// GenNumber as a Qt widget: the split whole and decimal number box.
 class GRIDKIT_WIDGETS_EXPORT GenNumber : public PropertyWidget<entry::GenNumber> {
   Q_OBJECT
   GRIDKIT_WIDGET_CONSTRUCTORS(GenNumber, GRIDKIT_GENNUMBER_EVENTS)
 
-  // In loading order.
+  /// In loading order.
   GRIDKIT_WIDGET_COLOR_PROPERTY(BackColor)
   GRIDKIT_WIDGET_COLOR_PROPERTY(ForeColor)
   GRIDKIT_WIDGET_PROPERTY(bool, Enabled, setEnabled)
@@ -26,7 +26,7 @@ class GRIDKIT_WIDGETS_EXPORT GenNumber : public PropertyWidget<entry::GenNumber>
   GRIDKIT_WIDGET_KEY_SIGNALS
   GRIDKIT_WIDGET_MOUSE_SIGNALS
 
-  // Qt's notification, once the value has been taken from the boxes.
+  /// Qt's notification, once the value has been taken from the boxes.
   void valueChanged(double value);
 
  protected:

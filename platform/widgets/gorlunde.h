@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Gorlunde as a Qt widget: the second decimal box.
 
 #include "gridkit/entry/gorlunde/gorlunde.h"
 #include "gridkit/widgets/property_widget.h"
 
 namespace gridkit::widgets {
 
+/// Gorlunde as a Qt widget: the second decimal box.
 class GRIDKIT_WIDGETS_EXPORT Gorlunde : public PropertyWidget<entry::Gorlunde> {
   Q_OBJECT
   GRIDKIT_WIDGET_CONSTRUCTORS(Gorlunde, GRIDKIT_GORLUNDE_EVENTS)
 
-  // In loading order.
+  /// In loading order.
   GRIDKIT_WIDGET_PROPERTY(bool, Enabled, setEnabled)
   GRIDKIT_WIDGET_PROPERTY(int, MaxLength, setMaxLength)
   GRIDKIT_WIDGET_PROPERTY(int, Alignment, setAlignment)
@@ -39,16 +39,22 @@ class GRIDKIT_WIDGETS_EXPORT Gorlunde : public PropertyWidget<entry::Gorlunde> {
  public:
  signals:
   void Change();
+  ///@{
+  /// The control's events as signals, raised when the control raises them; a slot connected
+  /// directly may change a by-reference argument.
   void Click();
   GRIDKIT_WIDGET_KEY_SIGNALS
   GRIDKIT_WIDGET_MOUSE_SIGNALS
   void Resize();
   void Validate(bool& Cancel);
+  ///@}
 
-  // Qt's notifications, once the value has followed the text.
+  ///@{
+  /// Qt's notifications, once the value has followed the text.
   void valueChanged(double value);
   void textChanged(const QString& text);
   void selectionChanged();
+  ///@}
 
  protected:
   void noticeChanges() override;

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// mcontrol as a Qt widget: the typed entry box (whole numbers, fixed
-// decimals, letters, letters and digits).
 
 #include "gridkit/entry/mcontrol/mcontrol.h"
 #include "gridkit/widgets/property_widget.h"
 
 namespace gridkit::widgets {
 
+/// mcontrol as a Qt widget: the typed entry box (whole numbers, fixed
+/// decimals, letters, letters and digits).
 class GRIDKIT_WIDGETS_EXPORT mcontrol : public PropertyWidget<entry::mcontrol> {
   Q_OBJECT
   GRIDKIT_WIDGET_CONSTRUCTORS(mcontrol, GRIDKIT_MCONTROL_EVENTS)
 
-  // In loading order.
+  /// In loading order.
   GRIDKIT_WIDGET_COLOR_PROPERTY(BackColor)
   GRIDKIT_WIDGET_COLOR_PROPERTY(ForeColor)
   GRIDKIT_WIDGET_PROPERTY(bool, Enabled, setEnabled)
@@ -28,17 +28,20 @@ class GRIDKIT_WIDGETS_EXPORT mcontrol : public PropertyWidget<entry::mcontrol> {
 
  public:
   Q_INVOKABLE void Refresh();
-  // The character filter: the code to use for the typed key, or an empty
-  // QVariant (the key is dropped).
+  /// The character filter: the code to use for the typed key, or an empty
+  /// QVariant (the key is dropped).
   Q_INVOKABLE QVariant keyc1(short& key);
 
  signals:
   GRIDKIT_WIDGET_KEY_SIGNALS
   GRIDKIT_WIDGET_MOUSE_SIGNALS
+  ///@{
+  /// The control's events as signals, raised when the control raises them.
   void Click();
   void DblClick();
+  ///@}
 
-  // Qt's notification, once the key has been applied.
+  /// Qt's notification, once the key has been applied.
   void textChanged(const QString& text);
 
  protected:

@@ -26,8 +26,8 @@
 
 namespace gridkit::widgets {
 
-// From the query's first record; a forward-only query must not have been
-// read yet. parent: the window the lookup's message boxes stand over.
+/// From the query's first record; a forward-only query must not have been
+/// read yet. parent: the window the lookup's message boxes stand over.
 GRIDKIT_WIDGETS_EXPORT std::optional<QString> pickRow(
     QSqlQuery& query, const lookup::GenViewFillOptions& options = {}, QWidget* parent = nullptr);
 GRIDKIT_WIDGETS_EXPORT std::optional<QString> pickRow(

@@ -1,10 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A control widget whose Qt properties, signals and slots are the control's
-// own: each Qt property reads and writes the control's property table by
-// id, and each event of the control is raised as the signal of its name.
-// The widget classes (Feskadel, ... Mirvalo) declare their Qt face with the
-// macros below, one line a property.
 
 #include <QMetaMethod>
 #include <functional>
@@ -15,17 +10,24 @@
 
 namespace gridkit::widgets {
 
+/// A control widget whose Qt properties, signals and slots are the control's
+/// own: each Qt property reads and writes the control's property table by
+/// id, and each event of the control is raised as the signal of its name.
+/// The widget classes (Feskadel, ... Mirvalo) declare their Qt face with the
+/// macros below, one line a property.
 template <class ControlType>
 class PropertyWidget : public ControlWidgetBase {
  public:
+  /// The control the widget holds.
   using Hosted = ControlType;
+  /// The control's property ids.
   using Property = typename Hosted::Property;
 
-  // The control itself, with the interface the host's code would call.
+  /// The control itself, with the interface the host's code would call.
   Hosted& control() const { return *typed_; }
 
  protected:
-  // beforeLifeCycle sees the control before its life cycle's first event.
+  /// beforeLifeCycle sees the control before its life cycle's first event.
   PropertyWidget(QWidget* parent, const Placement& placement,
                  const std::function<void(Hosted&)>& beforeLifeCycle)
       : ControlWidgetBase(parent, placement),
@@ -35,8 +37,8 @@ class PropertyWidget : public ControlWidgetBase {
     if (Form()) typed_->events = typename Hosted::Events{};
   }
 
-  // A get that the control refuses reads as Q's empty value, and is told
-  // as errorRaised too.
+  /// A get that the control refuses reads as Q's empty value, and is told
+  /// as errorRaised too.
   template <class Q>
   Q readProperty(Property id) const {
     if (!Form()) return Q{};
@@ -48,15 +50,17 @@ class PropertyWidget : public ControlWidgetBase {
       return Q{};
     }
   }
+  /// Sets a property of the control from its Qt value; an error is told by errorRaised and changes
+  /// nothing.
   template <class Q>
   void writeProperty(Property id, const Q& value) {
     hostCall([&] { Hosted::Properties()[id].set(*typed_, QtProperty<Q>::To(value)); });
   }
 
-  // The control raises event as the widget's signal: synchronously, so a
-  // slot connected directly changes a by-reference argument for the
-  // control. A property bag travels as a QVariantMap, written back when a
-  // slot changed it.
+  /// The control raises event as the widget's signal: synchronously, so a
+  /// slot connected directly changes a by-reference argument for the
+  /// control. A property bag travels as a QVariantMap, written back when a
+  /// slot changed it.
   template <class Self, class... Args, class... SignalArgs>
   void relayEvent(std::function<void(Args...)>& event, void (Self::*signal)(SignalArgs...)) {
     Self* self = static_cast<Self*>(this);
@@ -151,13 +155,18 @@ class PropertyWidget : public ControlWidgetBase {
 
 namespace gridkit::widgets {
 
-// What a decimal box (Feskadel, Gorlunde) told last, and the telling of
-// its changes: the value, the text, the selection.
+/// What a decimal box (Feskadel, Gorlunde) told last, and the telling of
+/// its changes: the value, the text, the selection.
 struct DecimalBoxTold {
+  /// The value told.
   double value = 0;
+  /// The text told.
   QString text;
+  ///@{
+  /// The selection told.
   int selStart = 0;
   int selLength = 0;
+  ///@}
 };
 template <class Widget>
 void TellDecimalBoxChanges(Widget& widget, DecimalBoxTold& told) {
