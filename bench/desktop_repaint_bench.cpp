@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What the desktop's busy window costs an export: FlexGridToExcel of a
 // 30,000-row QTableWidget shown in a window, once alone and once with the
-// progress bar following the rows read and the window repainting (events
-// processed, input excluded, at each whole percent), alternately in one run
+// progress bar following the rows read and the window repainting as the
+// desktop does (BusyRepaint: events processed, input excluded, a few times
+// a second), alternately in one run
 // so that both see the same machine. The counter "ratio" is the second's
 // time over the first's.
 
@@ -20,6 +21,7 @@
 #include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/excel_posting.h"
 #include "gridkit/host/testing/scripted_message_box.h"
+#include "gridkit/platform/qtwidgets/busy_repaint.h"
 #include "gridkit/platform/qtwidgets/table_widget_fill.h"
 #include "gridkit/widgets/mirvalo.h"
 
@@ -69,13 +71,18 @@ void Export(host::FlexGrid& grid) {
 
 // The desktop's way: the bar follows the rows read and the window repaints.
 void ExportWithRepaint(BusyWindow& busy) {
+  qtwidgets::BusyRepaint repaint;
   engine::ProgressFlexGrid followed(*busy.grid, [&](int32_t reached, int32_t rows) {
     if (busy.bar->Max() != rows) {
       busy.bar->setValue(0);
       busy.bar->setMax(rows);
     }
     busy.bar->setValue(reached);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (reached == 0 || reached == rows) {
+      repaint.Now();
+    } else {
+      repaint.Tick();
+    }
   });
   followed.Start();
   Export(followed);

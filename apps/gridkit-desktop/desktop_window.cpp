@@ -43,6 +43,7 @@
 #include "gridkit/platform/qt/regional_settings_qt.h"
 #include "gridkit/platform/qt/sql_record_set.h"
 #include "gridkit/platform/qt/system_clock.h"
+#include "gridkit/platform/qtwidgets/busy_repaint.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 #include "gridkit/platform/qtwidgets/qt_screen.h"
 #include "gridkit/platform/qtwidgets/table_widget_fill.h"
@@ -205,7 +206,8 @@ QString DesktopWindow::Status() const {
 
 void DesktopWindow::WithProgress(const std::function<void(host::FlexGrid&)>& job) {
   progress::Mirvalo& bar = progress_->control();
-  engine::ProgressFlexGrid grid(*grid_, [this, &bar](int32_t reached, int32_t rows) {
+  qtwidgets::BusyRepaint repaint;
+  engine::ProgressFlexGrid grid(*grid_, [&](int32_t reached, int32_t rows) {
     // First the maximum, then the value: the bar refuses a value above it.
     if (bar.Max() != rows) {
       bar.setValue(0);
@@ -213,9 +215,13 @@ void DesktopWindow::WithProgress(const std::function<void(host::FlexGrid&)>& job
     }
     bar.setValue(reached);
     progress_->Follow();
-    // The window repaints while the job runs (a hundred times at most); the
+    // The window repaints a few times a second while the job runs; the
     // person's input waits for its end, so nothing re-enters the job.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (reached == 0 || reached == rows) {
+      repaint.Now();
+    } else {
+      repaint.Tick();
+    }
     if (busyProbe_) std::exchange(busyProbe_, {})();
   });
   grid.Start();

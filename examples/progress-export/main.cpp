@@ -2,9 +2,9 @@
 // Exports a 30,000-row QTableWidget to a workbook while the progress bar
 // Mirvalo under it follows the rows the export reads. The grid is lent to
 // ExcelPosting through engine::ProgressFlexGrid, which tells the rows
-// reached a hundred times at most; each time the bar moves and the window
-// repaints, the person's input held back so that nothing re-enters the
-// export.
+// reached a hundred times at most; each time the bar moves, and a few times
+// a second the window repaints (qtwidgets::BusyRepaint), the person's input
+// held back so that nothing re-enters the export.
 //   progress-export OUT_DIR      (QT_QPA_PLATFORM=offscreen without a display)
 
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include <gridkit/engine/spreadsheet/in_process_spreadsheets.h>
 #include <gridkit/export/excel_posting.h>
 #include <gridkit/platform/qt/cell_text_measure.h>
+#include <gridkit/platform/qtwidgets/busy_repaint.h>
 #include <gridkit/platform/qtwidgets/qt_message_box.h>
 #include <gridkit/platform/qtwidgets/table_widget_flex_grid.h>
 #include <gridkit/platform/xlsx/xlsx_save.h>
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   gridkit::qtwidgets::TableWidgetFlexGrid grid(table);
   grid.setHeaderRow(true);
   int moves = 0;
+  gridkit::qtwidgets::BusyRepaint repaint;
   gridkit::engine::ProgressFlexGrid followed(grid, [&](int32_t reached, int32_t rows) {
     if (bar->Max() != rows) {
       bar->setValue(0);  // the bar refuses a value above its maximum
@@ -55,7 +57,7 @@ int main(int argc, char** argv) {
     }
     bar->setValue(reached);
     ++moves;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint.Tick();
   });
 
   gridkit::engine::InProcessSpreadsheets spreadsheets({.measure = gridkit::qt::CellTextMeasure()},
