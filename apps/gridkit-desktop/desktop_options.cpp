@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop_options.h"
 
+#include <regex>
 #include <stdexcept>
 
 namespace gridkit::desktop {
@@ -37,6 +38,12 @@ DesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
       options.script.push_back({ScriptStep::Kind::Printer, value()});
     } else if (flag == "--pick") {
       options.script.push_back({ScriptStep::Kind::Pick, value()});
+    } else if (flag == "--resize") {
+      const std::string size = value();
+      if (!std::regex_match(size, std::regex("[0-9]{2,5}x[0-9]{2,5}"))) {
+        throw std::invalid_argument("--resize takes WIDTHxHEIGHT in pixels");
+      }
+      options.script.push_back({ScriptStep::Kind::Resize, size});
     } else if (flag == "--screenshot") {
       options.script.push_back({ScriptStep::Kind::Screenshot, value()});
     } else if (flag == "--quit") {
@@ -60,7 +67,7 @@ const char* DesktopUsage() {
   return R"(usage: gridkit-desktop [--sqlite DB [--query SQL] | --grid FILE.json]
                        [--output DIR] [--no-open]
                        [--click BUTTON | --field NAME | --type KEYS | --printer NAME |
-                        --pick KEYS | --screenshot FILE]...
+                        --pick KEYS | --resize WxH | --screenshot FILE]...
                        [--busy-report] [--quit]
        gridkit-desktop --help | --version
 
@@ -104,7 +111,8 @@ Price, Discount, Weight, or the Progress bar; Amount unless chosen), --type
 types keys into it (gridkit keys' syntax) and shows what it holds in the
 status bar, --printer chooses a printer, --pick presses "Pick a customer…"
 and plays KEYS in its dialog (gridkit lookup's syntax; a dialog left open
-ends as Escape), --screenshot saves the window as a PNG; --quit closes the
+ends as Escape), --resize resizes the window (pixels), --screenshot saves
+the window as a PNG; --quit closes the
 window at the end; --busy-report prints, from inside the next job, what the
 window shows while busy. In a scripted run, message boxes are written to standard error and
 answered with their first button; the exit status is 1 when any was shown.

@@ -12,9 +12,9 @@
 namespace gridkit::desktop {
 
 struct ScriptStep {
-  enum class Kind { Click, Field, Type, Printer, Screenshot, Pick } kind;
+  enum class Kind { Click, Field, Type, Printer, Screenshot, Pick, Resize } kind;
   // A button's text, a field's name, keys, a printer's name, a file, the
-  // keys of the person in the lookup's dialog.
+  // keys of the person in the lookup's dialog, a window size WIDTHxHEIGHT.
   std::string argument;
 };
 

@@ -100,6 +100,13 @@ void RunScript(DesktopWindow& window, const std::vector<ScriptStep>& script) {
       case ScriptStep::Kind::Pick:
         Pick(window, step.argument);
         break;
+      case ScriptStep::Kind::Resize: {
+        const size_t x = step.argument.find('x');
+        window.resize(std::stoi(step.argument.substr(0, x)),
+                      std::stoi(step.argument.substr(x + 1)));
+        QCoreApplication::processEvents();
+        break;
+      }
       case ScriptStep::Kind::Screenshot:
         Screenshot(window, step.argument);
         break;

@@ -192,7 +192,10 @@ std::string DesktopWindow::FieldReport(const std::string& name) const {
     return "Amount \"" + amount_->control().Text() +
            "\" = " + host::PlainNumberText(amount_->control().Value());
   }
-  if (name == "Progress") return "Progress " + progress_->control().lbl().Caption();
+  if (name == "Progress") {
+    return "Progress " + progress_->control().lbl().Caption() + ", " +
+           std::to_string(progress_->width()) + " px wide";
+  }
   return entryPage_->Report(name);
 }
 

@@ -122,7 +122,8 @@ class Desktop(cli.CliTestCase):
                 result = desktop("--no-open", "--output", self.dir, *args, "--quit",
                                  env=OFFSCREEN)
                 self.assertEqual(result.returncode, 0, result.stderr)
-                self.assertEqual(result.stdout.strip(), status)
+                # The bar's report ends in its width, which the next test reads.
+                self.assertEqual(result.stdout.strip().split(", ")[0], status)
         result = desktop("--no-open", "--field", "Nope", "--quit", env=OFFSCREEN)
         self.assertEqual(result.returncode, 1)
         self.assertIn('no field "Nope"', result.stderr)
@@ -158,6 +159,23 @@ class Desktop(cli.CliTestCase):
                          env=OFFSCREEN)
         self.assertEqual(result.returncode, 1)
         self.assertIn('no button or action "Launch"', result.stderr)
+
+    def test_the_progress_bar_follows_the_windows_width_both_ways(self):
+        widths = []
+        for size in ("980x640", "700x640", "1200x640", "980x640"):
+            result = desktop("--no-open", "--resize", size, "--field", "Progress", "--type", "",
+                             "--quit", env=OFFSCREEN)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            widths.append(int(result.stdout.split(", ")[1].split()[0]))
+        narrow_then_wide = []
+        result = desktop("--no-open", "--resize", "700x640", "--resize", "1200x640",
+                         "--field", "Progress", "--type", "", "--quit", env=OFFSCREEN)
+        narrow_then_wide.append(int(result.stdout.split(", ")[1].split()[0]))
+        self.assertLess(widths[1], widths[0], "narrower with the window")
+        self.assertGreater(widths[2], widths[0], "wider with the window")
+        self.assertEqual(widths[3], widths[0])
+        # Grown back after shrinking, it is as wide as it would have been.
+        self.assertEqual(narrow_then_wide[0], widths[2])
 
     def big_grid(self, rows):
         path = self.path("big.json")
