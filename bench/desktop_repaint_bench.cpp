@@ -78,11 +78,7 @@ void ExportWithRepaint(BusyWindow& busy) {
       busy.bar->setMax(rows);
     }
     busy.bar->setValue(reached);
-    if (reached == 0 || reached == rows) {
-      repaint.Now();
-    } else {
-      repaint.Tick();
-    }
+    repaint.Tick();
   });
   followed.Start();
   Export(followed);
@@ -121,4 +117,4 @@ void BM_DesktopRepaintOverExport(benchmark::State& state) {
 
 BENCHMARK(BM_DesktopExportAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DesktopExportRepainting)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DesktopRepaintOverExport)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_DesktopRepaintOverExport)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -218,13 +218,10 @@ void DesktopWindow::WithProgress(const std::function<void(host::FlexGrid&)>& job
     }
     bar.setValue(reached);
     progress_->Follow();
-    // The window repaints a few times a second while the job runs; the
+    // The window repaints a few times a second while the job runs (Busy
+    // painted it just before, and the event loop does once it ends); the
     // person's input waits for its end, so nothing re-enters the job.
-    if (reached == 0 || reached == rows) {
-      repaint.Now();
-    } else {
-      repaint.Tick();
-    }
+    repaint.Tick();
     if (busyProbe_) std::exchange(busyProbe_, {})();
   });
   grid.Start();
