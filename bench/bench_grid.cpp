@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "bench_grid.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
+#include <stdexcept>
 #include <vector>
+
+#include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
+#include "gridkit/export/excel_posting.h"
+#include "gridkit/host/testing/scripted_message_box.h"
 
 namespace gridkit::bench {
 
@@ -75,6 +82,16 @@ engine::MemoryListView& Items() {
     }
   }
   return items;
+}
+
+void ExportToModel(host::FlexGrid& grid, const std::string& head2) {
+  engine::InProcessSpreadsheets factory;
+  host::ScriptedMessageBox boxes;
+  sheet::ExcelPosting posting(factory.Factory(), boxes);
+  posting.setArgFG(&grid);
+  posting.FlexGridToExcel("Benchmark", head2);
+  if (!boxes.Shown().empty()) throw std::runtime_error(boxes.Shown().front().text);
+  benchmark::DoNotOptimize(factory.Last().BookCount());
 }
 
 }  // namespace gridkit::bench

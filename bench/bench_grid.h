@@ -39,4 +39,8 @@ engine::MemoryDataGrid& Records();
 // row an item, its first cell the item's text and the others its sub-items.
 engine::MemoryListView& Items();
 
+// FlexGridToExcel of grid into the in-process spreadsheet under the headings
+// "Benchmark" and head2; a box shown is an error.
+void ExportToModel(host::FlexGrid& grid, const std::string& head2);
+
 }  // namespace gridkit::bench

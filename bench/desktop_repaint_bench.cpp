@@ -60,15 +60,6 @@ BusyWindow& Window() {
   return window;
 }
 
-void Export(host::FlexGrid& grid) {
-  engine::InProcessSpreadsheets factory;
-  host::ScriptedMessageBox boxes;
-  sheet::ExcelPosting posting(factory.Factory(), boxes);
-  posting.setArgFG(&grid);
-  posting.FlexGridToExcel("Benchmark", "30,000 rows");
-  if (!boxes.Shown().empty()) throw std::runtime_error(boxes.Shown().front().text);
-}
-
 // The desktop's way: the bar follows the rows read and the window repaints.
 void ExportWithRepaint(BusyWindow& busy) {
   qtwidgets::BusyRepaint repaint;
@@ -81,14 +72,14 @@ void ExportWithRepaint(BusyWindow& busy) {
     repaint.Tick();
   });
   followed.Start();
-  Export(followed);
+  bench::ExportToModel(followed, "30,000 rows");
   followed.Finish();
 }
 
 void BM_DesktopExportAlone(benchmark::State& state) {
   BusyWindow& busy = Window();
   for (auto _ : state)
-    Export(*busy.grid);
+    bench::ExportToModel(*busy.grid, "30,000 rows");
 }
 
 void BM_DesktopExportRepainting(benchmark::State& state) {
@@ -103,7 +94,7 @@ void BM_DesktopRepaintOverExport(benchmark::State& state) {
   double repainting = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    Export(*busy.grid);
+    bench::ExportToModel(*busy.grid, "30,000 rows");
     const auto middle = std::chrono::steady_clock::now();
     ExportWithRepaint(busy);
     const auto end = std::chrono::steady_clock::now();

@@ -20,20 +20,10 @@ namespace {
 
 using namespace gridkit;
 
-void ExportToModel(host::FlexGrid& grid) {
-  engine::InProcessSpreadsheets factory;
-  host::ScriptedMessageBox boxes;
-  sheet::ExcelPosting posting(factory.Factory(), boxes);
-  posting.setArgFG(&grid);
-  posting.FlexGridToExcel("Benchmark", "100,000 rows");
-  if (!boxes.Shown().empty()) throw std::runtime_error(boxes.Shown().front().text);
-  benchmark::DoNotOptimize(factory.Last().BookCount());
-}
-
 void BM_ExportFromFlexGridModel(benchmark::State& state) {
   engine::MemoryFlexGrid& grid = bench::Grid().grid;
   for (auto _ : state)
-    ExportToModel(grid);
+    bench::ExportToModel(grid, "100,000 rows");
   state.counters["cells"] = static_cast<double>(bench::kRows) * bench::kCols;
 }
 
@@ -46,7 +36,7 @@ struct LentTable {
 void BM_ExportFromQTableWidget(benchmark::State& state) {
   static LentTable lent;
   for (auto _ : state)
-    ExportToModel(*lent.grid);
+    bench::ExportToModel(*lent.grid, "100,000 rows");
   state.counters["cells"] = static_cast<double>(bench::kRows) * bench::kCols;
 }
 

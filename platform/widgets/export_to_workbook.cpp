@@ -24,24 +24,7 @@ namespace gridkit {
 
 namespace widgets {
 
-Result ResultOf(const std::vector<host::ReportedError>& errors) {
-  Result result;
-  for (const host::ReportedError& error : errors) {
-    result.errors.append({error.number, QString::fromStdString(error.description),
-                          QString::fromStdString(error.step)});
-  }
-  result.ok = result.errors.isEmpty();
-  return result;
-}
-
 namespace {
-
-Result NothingToExport() {
-  return {false,
-          {{host::err::kObjectNotSet,
-            QString::fromStdString(host::StandardErrorText(host::err::kObjectNotSet)),
-            "lending the view"}}};
-}
 
 // One export into a spreadsheet that saves its workbook at path when shown,
 // reading typed texts under the user's regional settings.
@@ -63,7 +46,7 @@ struct WorkbookJob {
 
 Result exportToWorkbook(QAbstractItemView* view, const QString& path, const QString& head1,
                         const QString& head2) {
-  if (view == nullptr) return widgets::NothingToExport();
+  if (view == nullptr) return widgets::NoView();
   widgets::WorkbookJob job(path);
   const std::string h1 = head1.toStdString();
   const std::string h2 = head2.toStdString();
@@ -88,7 +71,7 @@ Result exportToWorkbook(QAbstractItemView* view, const QString& path, const QStr
 
 Result exportToWorkbook(QAbstractItemModel* model, const QString& path, const QString& head1,
                         const QString& head2) {
-  if (model == nullptr) return widgets::NothingToExport();
+  if (model == nullptr) return widgets::NoView();
   // The grid adapter reads a model through a view; this one is never shown.
   QTableView view;
   view.setModel(model);

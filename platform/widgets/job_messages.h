@@ -5,6 +5,8 @@
 // failures come back in its Result instead.
 
 #include <QList>
+#include <QString>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,5 +26,9 @@ class UnwatchedMessages : public host::MessageBox {
 
 // A component's reported failures as a Result.
 Result ResultOf(const std::vector<host::ReportedError>& errors);
+// A job that failed with one error at step.
+Result Failed(int32_t number, const std::string& description, const QString& step);
+// A job given no view or model to work on.
+Result NoView();
 
 }  // namespace gridkit::widgets

@@ -28,18 +28,13 @@ constexpr const char* kLentPrinterName = "gridkit lent printer";
 
 Result ReportResult(const std::string& reason) {
   if (reason.empty()) return {};
-  return {false, {{0, QString::fromStdString(reason), "printing"}}};
+  return widgets::Failed(0, reason, "printing");
 }
 
 // Lends the view as the grid kind it is and prints it on printers.
 Result PrintView(QAbstractItemView* view, host::Printers& printers, const std::string& printer,
                  const print::ReportOptions& options) {
-  if (view == nullptr) {
-    return {false,
-            {{host::err::kObjectNotSet,
-              QString::fromStdString(host::StandardErrorText(host::err::kObjectNotSet)),
-              "lending the view"}}};
-  }
+  if (view == nullptr) return widgets::NoView();
   widgets::UnwatchedMessages messages;
   const qt::SystemClock clock;
   print::Caldrino caldrino(printers, messages, clock, qt::RegionalSettingsForLocale({}));
@@ -75,7 +70,7 @@ Result printReport(QAbstractItemView* view, const QString& printer,
     if (!pdfPath.isEmpty()) printers.SetPdfOutput(pdfPath.toStdString());
     return PrintView(view, printers, printers.Resolve(printer.toStdString()), options);
   } catch (const host::Error& error) {
-    return {false, {{error.Number(), QString::fromStdString(error.Description()), "printing"}}};
+    return widgets::Failed(error.Number(), error.Description(), "printing");
   }
 }
 
@@ -85,7 +80,7 @@ Result printReport(QAbstractItemView* view, QPrinter& printer,
     qt::LentPrinters printers(printer, kLentPrinterName);
     return PrintView(view, printers, kLentPrinterName, options);
   } catch (const host::Error& error) {
-    return {false, {{error.Number(), QString::fromStdString(error.Description()), "printing"}}};
+    return widgets::Failed(error.Number(), error.Description(), "printing");
   }
 }
 
