@@ -31,8 +31,12 @@ const InProcessWorkbook& InProcessApplication::Book(int32_t index) const {
 InProcessWorkbook& InProcessApplication::AddBook() {
   const std::string name = "Book" + std::to_string(books_.size() + 1);
   log_.Add("Workbooks.Add = " + name);
-  books_.push_back(std::make_unique<InProcessWorkbook>(
-      name, SheetContext{&options_.regional, &styles_, &log_, &options_.measure}));
+  books_.push_back(
+      std::make_unique<InProcessWorkbook>(name, SheetContext{.regional = &options_.regional,
+                                                             .styles = &styles_,
+                                                             .log = &log_,
+                                                             .measure = &options_.measure,
+                                                             .spill = options_.spill}));
   books_.back()->AddSheet("Sheet1");
   windows_.Activate(name);
   return *books_.back();
@@ -56,8 +60,12 @@ InProcessWorkbook& InProcessApplication::OpenBook(std::string_view path) {
   if (const auto dot = sheetName.find_last_of('.'); dot != std::string::npos) {
     sheetName = sheetName.substr(0, dot);
   }
-  books_.push_back(std::make_unique<InProcessWorkbook>(
-      name, SheetContext{&options_.regional, &styles_, &log_, &options_.measure}));
+  books_.push_back(
+      std::make_unique<InProcessWorkbook>(name, SheetContext{.regional = &options_.regional,
+                                                             .styles = &styles_,
+                                                             .log = &log_,
+                                                             .measure = &options_.measure,
+                                                             .spill = options_.spill}));
   InProcessWorksheet& sheet = books_.back()->AddSheet(sheetName);
   ReadCsvInto(file, sheet);
   windows_.Activate(name);

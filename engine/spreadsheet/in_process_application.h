@@ -35,6 +35,9 @@ struct GRIDKIT_ENGINE_EXPORT InProcessOptions {
   bool logOperations = false;
   /// Fits columns to their texts; empty estimates from the character count.
   TextMeasure measure;
+  /// How many rows each sheet keeps in memory before the older ones go to a
+  /// spill file.
+  SpillOptions spill = {};
 
   /// Options that keep the log of operations (for tests and --log readers).
   static InProcessOptions Logging(RegionalSettings regional = RegionalSettings::Default()) {

@@ -54,58 +54,21 @@ bool IsVerticalCode(int32_t code) {
 
 InProcessWorksheet::InProcessWorksheet(std::string name, SheetContext context,
                                        std::function<void()> onSelect)
-    : name_(std::move(name)), context_(context), onSelect_(std::move(onSelect)) {}
-
-double InProcessWorksheet::StoredCell::Number() const {
-  double number;
-  std::memcpy(&number, word, sizeof number);
-  return number;
-}
-
-void InProcessWorksheet::StoredCell::setNumber(double number) {
-  std::memcpy(word, &number, sizeof number);
-}
+    : name_(std::move(name)),
+      context_(context),
+      onSelect_(std::move(onSelect)),
+      rows_(*context_.styles, context_.spill) {}
 
 void InProcessWorksheet::Select() {
   if (context_.log->Enabled()) context_.log->Add("Sheets(" + name_ + ").Select");
   if (onSelect_) onSelect_();
 }
 
-InProcessWorksheet::StoredCell& InProcessWorksheet::At(int32_t row, int32_t col) {
-  if (static_cast<size_t>(row) > rows_.size()) rows_.resize(static_cast<size_t>(row));
-  auto& cells = rows_[static_cast<size_t>(row) - 1];
-  if (static_cast<size_t>(col) > cells.size()) {
-    const size_t first = cells.size();
-    // Rows of a table are mostly as wide as the one above: take its width at
-    // once rather than doubling up to it.
-    if (cells.capacity() < static_cast<size_t>(col) && row > 1) {
-      const size_t above = rows_[static_cast<size_t>(row) - 2].size();
-      cells.reserve(std::max(static_cast<size_t>(col), above));
-    }
-    cells.resize(static_cast<size_t>(col));
-    // A cell that comes into being takes its column's style.
-    for (size_t c = first; c < cells.size() && c < columnStyles_.size(); ++c) {
-      cells[c].style = columnStyles_[c];
-    }
-  }
-  return cells[static_cast<size_t>(col) - 1];
-}
-
 template <class Apply>
 void InProcessWorksheet::ForEachCell(const CellArea& area, Apply&& apply) {
-  if (!area.wholeColumns) {
-    for (int32_t r = area.firstRow; r <= area.lastRow; ++r) {
-      for (int32_t c = area.firstCol; c <= area.lastCol; ++c)
-        apply(At(r, c));
-    }
-    return;
-  }
-  // Whole columns: the cells that exist; the others take the column style
-  // when they come into being.
-  for (auto& cells : rows_) {
-    const auto last = std::min(static_cast<size_t>(area.lastCol), cells.size());
-    for (size_t c = static_cast<size_t>(area.firstCol); c <= last; ++c)
-      apply(cells[c - 1]);
+  for (int32_t r = area.firstRow; r <= area.lastRow; ++r) {
+    for (int32_t c = area.firstCol; c <= area.lastCol; ++c)
+      apply(r, At(r, c));
   }
 }
 
@@ -120,8 +83,12 @@ void InProcessWorksheet::ChangeStyle(const CellArea& area, StyleProperty propert
       auto& id = columnStyles_[static_cast<size_t>(c) - 1];
       id = styles.With(id, property, number, text);
     }
+    // The cells that exist; the others take the column style when they come
+    // into being.
+    rows_.RestyleColumns(area.firstCol, area.lastCol, property, number, text);
+    return;
   }
-  ForEachCell(area, [&](StoredCell& cell) {
+  ForEachCell(area, [&](int32_t, StoredCell& cell) {
     cell.style = styles.With(cell.style, property, number, text);
   });
 }
@@ -130,15 +97,12 @@ void InProcessWorksheet::Log(const CellArea& area, std::string_view what) {
   if (context_.log->Enabled()) context_.log->Add(ReferenceText(area) + "." + std::string(what));
 }
 
-void InProcessWorksheet::StoreInput(StoredCell& cell, const TypedInput& input,
+void InProcessWorksheet::StoreInput(int32_t row, StoredCell& cell, const TypedInput& input,
                                     std::string_view text) {
   if (cell.Merge() == MergeRole::Covered) return;  // a merged range holds only its top-left cell
   cell.setKind(input.kind);
   if (input.kind == CellKind::Text) {
-    if (texts_.size() + text.size() > UINT32_MAX) throw Error::Standard(err::kOutOfMemory);
-    cell.word[0] = static_cast<uint32_t>(texts_.size());
-    cell.word[1] = static_cast<uint32_t>(text.size());
-    texts_.append(text);
+    rows_.SetText(row, cell, text);
   } else {
     cell.setNumber(input.number);
   }
@@ -156,7 +120,7 @@ void InProcessWorksheet::StoreTypedText(const CellArea& area, std::string_view t
     UnableToSet(property, "Range");
   }
   const TypedInput input = InterpretTypedInput(text, *context_.regional);
-  ForEachCell(area, [&](StoredCell& cell) { StoreInput(cell, input, text); });
+  ForEachCell(area, [&](int32_t r, StoredCell& cell) { StoreInput(r, cell, input, text); });
   if (input.kind == CellKind::Number || input.kind == CellKind::Date) WidenForEntry(area);
 }
 
@@ -208,7 +172,7 @@ void InProcessWorksheet::SetValue(const CellArea& area, const Variant& value) {
     input.kind = CellKind::Number;
     input.number = value.ToDouble();
   }
-  ForEachCell(area, [&](StoredCell& cell) { StoreInput(cell, input, {}); });
+  ForEachCell(area, [&](int32_t r, StoredCell& cell) { StoreInput(r, cell, input, {}); });
 }
 
 void InProcessWorksheet::SetNumberFormat(const CellArea& area, std::string_view format) {
@@ -255,13 +219,6 @@ void InProcessWorksheet::SetVerticalAlignment(const CellArea& area, int32_t code
   ChangeStyle(area, StyleProperty::VerticalAlignment, code);
 }
 
-const InProcessWorksheet::StoredCell* InProcessWorksheet::Find(int32_t row, int32_t col) const {
-  if (row < 1 || static_cast<size_t>(row) > rows_.size()) return nullptr;
-  const auto& cells = rows_[static_cast<size_t>(row) - 1];
-  if (col < 1 || static_cast<size_t>(col) > cells.size()) return nullptr;
-  return &cells[static_cast<size_t>(col) - 1];
-}
-
 // Each cell knows whether it belongs to a merged range, so the check costs
 // the cells of the area, whatever the number of merges made before.
 bool InProcessWorksheet::HasMergedCells(const CellArea& area) const {
@@ -273,7 +230,7 @@ bool InProcessWorksheet::HasMergedCells(const CellArea& area) const {
   }
   for (int32_t r = area.firstRow; r <= area.lastRow; ++r) {
     for (int32_t c = area.firstCol; c <= area.lastCol; ++c) {
-      const StoredCell* cell = Find(r, c);
+      const StoredCell* cell = rows_.Find(r, c);
       if (cell && cell->Merge() != MergeRole::None) return true;
     }
   }
@@ -352,26 +309,31 @@ void InProcessWorksheet::AutoFit(const CellArea& area) {
   }
   const double digit = DigitPixels();
 
-  for (int32_t c = area.firstCol; c <= area.lastCol; ++c) {
-    double widest = 0;
-    for (int32_t r = 1; r <= LastRow(); ++r) {
-      if (c > RowLength(r)) continue;
+  // Row by row, so that each block of rows is read once for all the columns.
+  std::vector<double> widest(static_cast<size_t>(area.lastCol - area.firstCol) + 1, 0.0);
+  for (int32_t r = 1; r <= LastRow(); ++r) {
+    const int32_t last = std::min(area.lastCol, RowLength(r));
+    for (int32_t c = area.firstCol; c <= last; ++c) {
       const CellView cell = Cell(r, c);
       // A text spread over a merge across columns is not fitted to one.
       if (cell.kind == CellKind::Empty || cell.coveredByMerge || InWideMerge(r, c)) continue;
       const std::string shown = DisplayedText(cell.kind, cell.number, cell.text,
                                               cell.style->numberFormat, *context_.regional);
-      widest = std::max(widest, TextWidth(shown, *cell.style));
+      double& width = widest[static_cast<size_t>(c - area.firstCol)];
+      width = std::max(width, TextWidth(shown, *cell.style));
     }
+  }
+  for (int32_t c = area.firstCol; c <= area.lastCol; ++c) {
     // An empty column keeps the standard width.
-    if (widest == 0) continue;
-    columnWidths_[static_cast<size_t>(c) - 1] = FittedColumnWidth(widest, digit);
+    const double width = widest[static_cast<size_t>(c - area.firstCol)];
+    if (width == 0) continue;
+    columnWidths_[static_cast<size_t>(c) - 1] = FittedColumnWidth(width, digit);
   }
 }
 
 CellView InProcessWorksheet::Cell(int32_t row, int32_t col) const {
   CellView view;
-  const StoredCell* stored = Find(row, col);
+  const StoredCell* stored = rows_.Find(row, col);
   if (stored == nullptr) {
     view.styleId = ColumnStyleId(col);
   } else {
@@ -379,7 +341,7 @@ CellView InProcessWorksheet::Cell(int32_t row, int32_t col) const {
     view.styleId = stored->style;
     view.coveredByMerge = stored->Merge() == MergeRole::Covered;
     if (view.kind == CellKind::Text) {
-      view.text = std::string_view(texts_).substr(stored->word[0], stored->word[1]);
+      view.text = rows_.TextOf(row, *stored);
     } else if (view.kind != CellKind::Empty) {
       view.number = stored->Number();
     }
@@ -388,16 +350,8 @@ CellView InProcessWorksheet::Cell(int32_t row, int32_t col) const {
   return view;
 }
 
-int32_t InProcessWorksheet::LastColumn() const {
-  size_t last = 0;
-  for (const auto& cells : rows_)
-    last = std::max(last, cells.size());
-  return static_cast<int32_t>(last);
-}
-
 int32_t InProcessWorksheet::RowLength(int32_t row) const {
-  if (row < 1 || static_cast<size_t>(row) > rows_.size()) return 0;
-  return static_cast<int32_t>(rows_[static_cast<size_t>(row) - 1].size());
+  return rows_.RowLength(row);
 }
 
 uint32_t InProcessWorksheet::ColumnStyleId(int32_t col) const {

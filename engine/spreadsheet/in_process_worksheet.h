@@ -11,6 +11,7 @@
 #include "gridkit/engine/seams.h"
 #include "gridkit/engine/spreadsheet/cell_style.h"
 #include "gridkit/engine/spreadsheet/operation_log.h"
+#include "gridkit/engine/spreadsheet/row_store.h"
 #include "gridkit/engine/spreadsheet/text_measure.h"
 #include "gridkit/engine_export.h"
 #include "gridkit/host/regional/regional_settings.h"
@@ -28,6 +29,8 @@ struct GRIDKIT_ENGINE_EXPORT SheetContext {
   /// The application's operation log.
   OperationLog* log = nullptr;
   const TextMeasure* measure = nullptr;  ///< none or empty: estimated
+  /// How many rows each sheet keeps in memory.
+  SpillOptions spill = {};
 };
 
 /// One cell as a reader sees it.
@@ -45,7 +48,9 @@ struct GRIDKIT_ENGINE_EXPORT CellView {
 
 /// The in-process worksheet: typed cell values, each cell's style, whole-
 /// column styles, merged ranges and fitted column widths. Cells are kept
-/// densely per row so that every write is constant-time.
+/// densely per row so that every write is constant-time, and rows not used
+/// for a while go to a spill file (see RowStore): a CellView's text stays
+/// valid until the next call on the sheet.
 class GRIDKIT_ENGINE_EXPORT InProcessWorksheet : public host::Worksheet {
  public:
   /// A sheet of this name; onSelect runs when it is selected.
@@ -83,10 +88,10 @@ class GRIDKIT_ENGINE_EXPORT InProcessWorksheet : public host::Worksheet {
 
   /// Reading back.
   CellView Cell(int32_t row, int32_t col) const;
-  /// The last row and column that hold a stored cell (0 when none).
-  int32_t LastRow() const { return static_cast<int32_t>(rows_.size()); }
+  /// The last row that holds a stored cell (0 when none).
+  int32_t LastRow() const { return rows_.RowCount(); }
   /// The last column that holds a stored cell (0 when none).
-  int32_t LastColumn() const;
+  int32_t LastColumn() const { return rows_.LongestRow(); }
   /// Number of stored cells in a row (cells beyond are empty and unstyled).
   int32_t RowLength(int32_t row) const;
   /// The merged ranges, in the order merged.
@@ -105,34 +110,16 @@ class GRIDKIT_ENGINE_EXPORT InProcessWorksheet : public host::Worksheet {
   std::optional<double> ColumnWidth(int32_t col) const;
   /// The workbook's styles.
   const StyleTable& Styles() const { return *context_.styles; }
+  /// Whether rows of the sheet have gone to a spill file.
+  bool Spilled() const { return rows_.Spilled(); }
 
  private:
-  enum class MergeRole : uint8_t { None, Anchor, Covered };
-
-  /// Twelve bytes a cell: a double's bits, or a text's place in texts_,
-  /// then the style, kind and merge role packed together.
-  struct StoredCell {
-    uint32_t word[2] = {0, 0};
-    uint32_t style : 24 = 0;
-    uint32_t kind : 4 = 0;
-    uint32_t merge : 2 = 0;
-
-    CellKind Kind() const { return static_cast<CellKind>(kind); }
-    void setKind(CellKind k) { kind = static_cast<uint32_t>(k); }
-    MergeRole Merge() const { return static_cast<MergeRole>(merge); }
-    void setMerge(MergeRole role) { merge = static_cast<uint32_t>(role); }
-    double Number() const;
-    void setNumber(double number);
-  };
-
   template <class Apply>
   void ForEachCell(const CellArea& area, Apply&& apply);
   void ChangeStyle(const CellArea& area, StyleProperty property, double number,
                    std::string_view text = {});
-  StoredCell& At(int32_t row, int32_t col);
-  /// The cell if it is stored, else null (an unstored cell is empty, unmerged).
-  const StoredCell* Find(int32_t row, int32_t col) const;
-  void StoreInput(StoredCell& cell, const TypedInput& input, std::string_view text);
+  StoredCell& At(int32_t row, int32_t col) { return rows_.At(row, col, columnStyles_); }
+  void StoreInput(int32_t row, StoredCell& cell, const TypedInput& input, std::string_view text);
   /// Text assigned to FormulaR1C1 or Value, taken as typed input.
   void StoreTypedText(const CellArea& area, std::string_view text, std::string_view property);
   double TextWidth(std::string_view text, const CellStyle& font) const;
@@ -147,13 +134,12 @@ class GRIDKIT_ENGINE_EXPORT InProcessWorksheet : public host::Worksheet {
   std::string name_;
   SheetContext context_;
   std::function<void()> onSelect_;
-  std::vector<std::vector<StoredCell>> rows_;
   std::vector<uint32_t> columnStyles_;
+  RowStore rows_;
   std::vector<std::optional<double>> columnWidths_;   ///< set by AutoFit
   std::vector<std::optional<double>> enteredWidths_;  ///< widened on entry
   mutable std::optional<double> digitPixels_;
   std::vector<CellArea> merges_;
-  std::string texts_;  ///< every text cell's characters, one after another
 };
 
 }  // namespace gridkit::engine

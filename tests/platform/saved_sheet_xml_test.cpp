@@ -15,6 +15,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "gridkit/engine/grid/memory_data_grid.h"
 #include "gridkit/engine/grid/memory_flex_grid.h"
@@ -199,11 +200,15 @@ const SavedCase kCases[] = {
      }},
 };
 
-class SavedSheetXmlTest : public ::testing::TestWithParam<SavedCase> {
+// Each export saved twice: with the rows all in memory, and with blocks of
+// sixteen rows of which only one stays in memory, so that every later change
+// to earlier rows (column merges, the sheet font, the heading merges,
+// AutoFit) reaches rows that have been spilled.
+class SavedSheetXmlTest : public ::testing::TestWithParam<std::tuple<SavedCase, bool>> {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("gridkit-saved-" + std::to_string(getpid()) + "-" + GetParam().name);
+           ("gridkit-saved-" + std::to_string(getpid()) + "-" + std::get<0>(GetParam()).name);
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -212,11 +217,15 @@ class SavedSheetXmlTest : public ::testing::TestWithParam<SavedCase> {
 };
 
 TEST_P(SavedSheetXmlTest, SheetAndStylesAreTheKeptOnesByteForByte) {
-  const SavedCase& saved = GetParam();
+  const auto& [saved, spilled] = GetParam();
   const fs::path workbook = dir_ / "saved.xlsx";
   {
-    engine::InProcessSpreadsheets factory({}, xlsx::SaveOnShow(workbook));
+    engine::InProcessOptions options;
+    if (spilled) options.spill = {.blockRows = 16, .residentBlocks = 1, .folder = dir_};
+    engine::InProcessSpreadsheets factory(options, xlsx::SaveOnShow(workbook));
     saved.exportInto(factory);
+    ASSERT_FALSE(factory.Started().empty());
+    EXPECT_EQ(factory.Started().back()->Book(1).Sheet(1).Spilled(), spilled);
   }
   ASSERT_TRUE(fs::exists(workbook));
   for (const char* part : {"xl/worksheets/sheet1.xml", "xl/styles.xml"}) {
@@ -224,7 +233,7 @@ TEST_P(SavedSheetXmlTest, SheetAndStylesAreTheKeptOnesByteForByte) {
     ASSERT_FALSE(xml.empty()) << part;
     const fs::path kept =
         kSavedSheets / (std::string(saved.name) + "." + fs::path(part).stem().string() + ".xml");
-    if (std::getenv("GRIDKIT_WRITE_SAVED_SHEETS") != nullptr) {
+    if (std::getenv("GRIDKIT_WRITE_SAVED_SHEETS") != nullptr && !spilled) {
       std::ofstream(kept, std::ios::binary) << xml;
       continue;
     }
@@ -243,8 +252,12 @@ TEST_P(SavedSheetXmlTest, SheetAndStylesAreTheKeptOnesByteForByte) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Grids, SavedSheetXmlTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Grids, SavedSheetXmlTest,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_spilled" : "_in_memory");
+                         });
 
 }  // namespace
 }  // namespace gridkit
