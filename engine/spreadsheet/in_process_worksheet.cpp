@@ -2,6 +2,7 @@
 #include "gridkit/engine/spreadsheet/in_process_worksheet.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -130,19 +131,36 @@ void InProcessWorksheet::WidenForEntry(const CellArea& area) {
     if (index < columnWidths_.size() && columnWidths_[index]) continue;  // set: kept
     const CellView cell = Cell(area.firstRow, c);
     if (cell.coveredByMerge || InWideMerge(area.firstRow, c)) continue;
-    const std::string shown = DisplayedText(cell.kind, cell.number, cell.text,
-                                            cell.style->numberFormat, *context_.regional);
-    // Seven characters of a number fit the standard width in any font at the
-    // default size; measuring them all would slow every export.
-    if (cell.kind == CellKind::Number && shown.size() <= 7 && cell.style->fontSize <= 11 &&
-        !cell.style->bold) {
-      continue;
-    }
-    const double needed = FittedColumnWidth(TextWidth(shown, *cell.style), DigitPixels());
+    const double needed = EntryWidth(cell);
     if (needed <= kStandardColumnWidth) continue;
     if (enteredWidths_.size() <= index) enteredWidths_.resize(index + 1);
     enteredWidths_[index] = std::max(enteredWidths_[index].value_or(0), needed);
   }
+}
+
+double InProcessWorksheet::EntryWidth(const CellView& cell) {
+  constexpr size_t kMemoSlots = 4096;
+  if (entryWidths_.empty()) entryWidths_.resize(kMemoSlots);
+  const auto bits = std::bit_cast<uint64_t>(cell.number);
+  EntryWidthMemo& memo =
+      entryWidths_[(bits * 0x9e3779b97f4a7c15ULL ^ cell.styleId) >> 52 & (kMemoSlots - 1)];
+  // A number or a date is its bits; any other kind is measured afresh.
+  const bool memoable = cell.kind == CellKind::Number || cell.kind == CellKind::Date;
+  if (memoable && memo.bits == bits && memo.style == cell.styleId && memo.kind == cell.kind) {
+    return memo.needed;
+  }
+
+  const std::string shown = DisplayedText(cell.kind, cell.number, cell.text,
+                                          cell.style->numberFormat, *context_.regional);
+  double needed = 0;
+  // Seven characters of a number fit the standard width in any font at the
+  // default size; measuring them all would slow every export.
+  if (cell.kind != CellKind::Number || shown.size() > 7 || cell.style->fontSize > 11 ||
+      cell.style->bold) {
+    needed = FittedColumnWidth(TextWidth(shown, *cell.style), DigitPixels());
+  }
+  if (memoable) memo = {bits, cell.styleId, cell.kind, needed};
+  return needed;
 }
 
 void InProcessWorksheet::SetFormulaR1C1(const CellArea& area, std::string_view text) {

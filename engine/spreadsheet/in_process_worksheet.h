@@ -127,6 +127,9 @@ class GRIDKIT_ENGINE_EXPORT InProcessWorksheet : public host::Worksheet {
   /// Widens the area's columns that are still at the standard width to show
   /// the number or date just typed into them.
   void WidenForEntry(const CellArea& area);
+  /// The column width a number or date cell needs; 0 when the standard width
+  /// shows it.
+  double EntryWidth(const CellView& cell);
   bool InWideMerge(int32_t row, int32_t col) const;
   bool Logging() const { return context_.log->Enabled(); }
   void Log(const CellArea& area, std::string_view what);
@@ -139,6 +142,15 @@ class GRIDKIT_ENGINE_EXPORT InProcessWorksheet : public host::Worksheet {
   std::vector<std::optional<double>> columnWidths_;   ///< set by AutoFit
   std::vector<std::optional<double>> enteredWidths_;  ///< widened on entry
   mutable std::optional<double> digitPixels_;
+  /// Widths of recently typed values: a column of dates or amounts repeats
+  /// the same few, and showing and measuring each again is most of an entry.
+  struct EntryWidthMemo {
+    uint64_t bits = 0;
+    uint32_t style = UINT32_MAX;
+    CellKind kind = CellKind::Empty;
+    double needed = 0;
+  };
+  std::vector<EntryWidthMemo> entryWidths_;
   std::vector<CellArea> merges_;
 };
 

@@ -291,9 +291,17 @@ class Scanner {
     if (AtEnd() || !IsWordByte(text_[pos_])) return 0;
     int month = 0;
     size_t length = 0;
+    // Most words start with a letter no month name starts with: told apart
+    // here without a call for each name.
+    const auto first = static_cast<unsigned char>(text_[pos_]);
     const auto consider = [&](const auto& names) {
       for (size_t k = 0; k < names.size(); ++k) {
-        const size_t matched = MatchFolded(text_, pos_, names[k]);
+        const std::string_view name = names[k];
+        if (first < 0x80 && !name.empty() && static_cast<unsigned char>(name[0]) < 0x80 &&
+            FoldCase(first) != FoldCase(static_cast<unsigned char>(name[0]))) {
+          continue;
+        }
+        const size_t matched = MatchFolded(text_, pos_, name);
         if (matched > length && AtWordEnd(text_, pos_ + matched)) {
           length = matched;
           month = static_cast<int>(k) + 1;
