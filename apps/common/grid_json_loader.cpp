@@ -23,28 +23,68 @@ constexpr std::array<std::string_view, 11> kGridKeys{
 constexpr std::array<std::string_view, 6> kCellStyleKeys{"row",    "col",       "bold",
                                                          "italic", "foreColor", "backColor"};
 
+// The rows of "cells" as a streamed reading passes them: each text goes to
+// put with its row and column, and neither the texts nor the rows stay in
+// the document.
+struct CellWalk {
+  size_t rows = 0;  ///< rows read so far
+  size_t cols = 0;  ///< the longest row so far
+  size_t col = 0;
+
+  template <class Put>
+  bool Take(const JsonChecks& checks, int depth, json::parse_event_t event, json& parsed,
+            const Put& put) {
+    using Event = json::parse_event_t;
+    // The places are spelt out only for a message.
+    const auto row = [&] { return Indexed("cells", rows); };
+    if (depth == 2) {
+      if (event == Event::array_start) {
+        col = 0;
+        return true;
+      }
+      if (event == Event::array_end) {
+        ++rows;
+        cols = std::max(cols, col);
+        return false;
+      }
+      checks.Fail(row() + " must be an array of texts");
+    }
+    if (depth == 3) {
+      if (event == Event::value && parsed.is_string()) {
+        put(rows, col++, std::move(parsed.get_ref<std::string&>()));
+        return false;
+      }
+      const json found = event == Event::array_start    ? json::array()
+                         : event == Event::object_start ? json::object()
+                                                        : parsed;
+      checks.Text(found, Indexed(row(), col));
+    }
+    return false;
+  }
+};
+
 // Reads one grid description, naming the file and the place of the first
 // thing that is wrong.
 class GridJsonReader : public JsonChecks {
  public:
   using JsonChecks::JsonChecks;
 
-  engine::MemoryFlexGrid Read(const json& doc) const {
+  // The grid of a document read twice as a stream (parse(take) reads it
+  // once): first for everything but the cells' texts and the size of the
+  // cells, then for the texts, straight into the grid made to that size.
+  template <class Parse>
+  engine::MemoryFlexGrid Read(const Parse& parse) const {
+    CellWalk sizes;
+    json doc = parse([&](int depth, json::parse_event_t event, json& parsed) {
+      return sizes.Take(*this, depth, event, parsed, [](size_t, size_t, std::string) {});
+    });
     CheckObject(doc, "the grid description");
     CheckKeys(doc, kGridKeys, "the grid description");
 
     const json* cells = Find(doc, "cells");
     if (cells != nullptr && !cells->is_array()) Fail("cells must be an array of rows");
-    size_t cellRows = 0;
-    size_t cellCols = 0;
-    if (cells != nullptr) {
-      cellRows = cells->size();
-      for (size_t r = 0; r < cells->size(); ++r) {
-        const json& row = (*cells)[r];
-        if (!row.is_array()) Fail(Indexed("cells", r) + " must be an array of texts");
-        cellCols = std::max(cellCols, row.size());
-      }
-    }
+    const size_t cellRows = sizes.rows;
+    const size_t cellCols = sizes.cols;
 
     const int32_t rows = Count(doc, "rows", cellRows);
     const int32_t cols = Count(doc, "cols", cellCols);
@@ -66,7 +106,16 @@ class GridJsonReader : public JsonChecks {
     }
 
     engine::MemoryFlexGrid grid = MakeGrid(rows, cols, fixedRows);
-    if (cells != nullptr) ReadCells(*cells, grid);
+    if (cellRows > 0) {
+      CellWalk texts;
+      parse([&](int depth, json::parse_event_t event, json& parsed) {
+        return texts.Take(*this, depth, event, parsed, [&](size_t r, size_t c, std::string text) {
+          // A file that changed between the readings holds other cells.
+          if (r >= cellRows || c >= cellCols) Fail("changed while it was read");
+          grid.CellAt(static_cast<int32_t>(r), static_cast<int32_t>(c)).text = std::move(text);
+        });
+      });
+    }
     ReadColumnInts(doc, "colWidth", cols, 0, std::numeric_limits<int32_t>::max(),
                    [&](int32_t c, int32_t v) { grid.setColWidth(c, v); });
     ReadColumnInts(doc, "colAlignment", cols, 0, 9,
@@ -87,16 +136,6 @@ class GridJsonReader : public JsonChecks {
     }
     Fail("a grid of " + std::to_string(rows) + " rows by " + std::to_string(cols) +
          " columns is too large");
-  }
-
-  void ReadCells(const json& cells, engine::MemoryFlexGrid& grid) const {
-    for (size_t r = 0; r < cells.size(); ++r) {
-      const json& row = cells[r];
-      for (size_t c = 0; c < row.size(); ++c) {
-        grid.CellAt(static_cast<int32_t>(r), static_cast<int32_t>(c)).text =
-            Text(row[c], Indexed(Indexed("cells", r), c));
-      }
-    }
   }
 
   template <class Set>
@@ -162,12 +201,14 @@ class GridJsonReader : public JsonChecks {
 
 engine::MemoryFlexGrid LoadGridJson(const std::string& path) {
   const GridJsonReader reader(path);
-  return reader.Read(reader.ParseFile(path));
+  return reader.Read(
+      [&](const JsonChecks::Take& take) { return reader.ParseFileStreamed(path, "cells", take); });
 }
 
 engine::MemoryFlexGrid ReadGridJson(std::string_view text, const std::string& name) {
   const GridJsonReader reader(name);
-  return reader.Read(reader.Parse(text));
+  return reader.Read(
+      [&](const JsonChecks::Take& take) { return reader.ParseStreamed(text, "cells", take); });
 }
 
 }  // namespace gridkit::apps

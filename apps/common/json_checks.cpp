@@ -70,6 +70,67 @@ json JsonChecks::ParseFile(const std::string& path) const {
   return Parse(text);
 }
 
+namespace {
+
+// Where a streamed reading is: under which top-level key, and whether that
+// key's value is an array.
+struct StreamPlace {
+  std::string topKey;
+  bool inArray = false;
+};
+
+// Follows the top-level keys, hands take what lies inside the array under
+// key, and refuses nesting deeper than gridkit reads.
+json::parser_callback_t Streaming(const JsonChecks& checks, std::string_view key,
+                                  const JsonChecks::Take& take, StreamPlace& place) {
+  return [&checks, key, &take, &place](int depth, json::parse_event_t event, json& parsed) {
+    const bool starts =
+        event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+    if (starts && static_cast<size_t>(depth) + 1 > host::kMostJsonNesting) {
+      checks.Fail("arrays and objects nest deeper than " + std::to_string(host::kMostJsonNesting) +
+                  " levels");
+    }
+    if (depth == 1) {
+      if (event == json::parse_event_t::key) place.topKey = parsed.get<std::string>();
+      if (starts) place.inArray = event == json::parse_event_t::array_start;
+      return true;
+    }
+    if (depth < 2 || !place.inArray || place.topKey != key) return true;
+    return take(depth, event, parsed);
+  };
+}
+
+}  // namespace
+
+json JsonChecks::ParseStreamed(std::string_view text, std::string_view key,
+                               const Take& take) const {
+  StreamPlace place;
+  try {
+    return json::parse(text, Streaming(*this, key, take, place));
+  } catch (const json::parse_error& error) {
+    Fail("not valid JSON: " + ParseMessage(error));
+  } catch (const json::out_of_range&) {
+    Fail("holds a number beyond the range of a double");
+  }
+}
+
+json JsonChecks::ParseFileStreamed(const std::string& path, std::string_view key,
+                                   const Take& take) const {
+  std::ifstream input = OpenInputFile(path);
+  StreamPlace place;
+  json doc;
+  try {
+    doc = json::parse(input, Streaming(*this, key, take, place));
+  } catch (const json::parse_error& error) {
+    CheckReadCompleted(input, path);
+    Fail("not valid JSON: " + ParseMessage(error));
+  } catch (const json::out_of_range&) {
+    Fail("holds a number beyond the range of a double");
+  }
+  CheckReadCompleted(input, path);
+  return doc;
+}
+
 const json* JsonChecks::Find(const json& object, std::string_view key) {
   const auto it = object.find(key);
   return it == object.end() ? nullptr : &*it;

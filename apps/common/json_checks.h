@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,15 @@ class JsonChecks {
   json Parse(std::string_view text) const;
   // The document of a file.
   json ParseFile(const std::string& path) const;
+
+  // What a streamed reading does with an element inside the top-level key's
+  // array (depth 2 and deeper): whether the document keeps it.
+  using Take = std::function<bool(int depth, json::parse_event_t event, json& parsed)>;
+  // The document of a text or a file read as a stream, the elements of the
+  // array under key handed to take as they are read rather than kept: a file
+  // of a million rows is never held whole, as text or as a document.
+  json ParseStreamed(std::string_view text, std::string_view key, const Take& take) const;
+  json ParseFileStreamed(const std::string& path, std::string_view key, const Take& take) const;
 
   static const json* Find(const json& object, std::string_view key);
   // A misspelt key would otherwise be ignored without a word.
