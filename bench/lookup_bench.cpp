@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 #include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/lookup/class1.h"
 #include "gridkit/platform/qt/sql_record_set.h"
+#include "gridkit/platform/qtwidgets/qt_window_toolkit.h"
 
 namespace {
 
@@ -168,7 +170,37 @@ void BM_TypeAheadKeyOver32766Rows(benchmark::State& state) {
 
 }  // namespace
 
+// The same keys to the real Qt dialog, as a person's keys reach it: the
+// lookup run with 200 pairs of "Z" and Backspace, less the same lookup run
+// with none, per key. Each "Z" searches all the rows, and the dialog
+// repaints after each key.
+void BM_TypeAheadKeyOnQtDialog(benchmark::State& state) {
+  const std::string& path = Database();
+  host::ScriptedMessageBox messages;
+  qtwidgets::QtWindowToolkit toolkit(messages, host::RegionalSettings::Default());
+  lookup::Lookup lookup(toolkit);
+  constexpr int kPairs = 200;
+  std::string keys;
+  for (int i = 0; i < kPairs; ++i)
+    keys += "Z{bs}";
+  auto timed = [&](const std::string& script) {
+    auto records = qt::SqlRecordSet::FromSqlite(path, kQuery);
+    toolkit.setScript(host::ParseWindowScript(script + "{esc}"));
+    const auto start = std::chrono::steady_clock::now();
+    if (lookup.genviewfill(*records) != "0") throw std::runtime_error("not cancelled");
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+  };
+  for (auto _ : state) {
+    const double typed = timed(keys);
+    const double bare = timed("");
+    state.SetIterationTime((typed - bare) / 1000 / (2 * kPairs));
+  }
+  state.counters["rows"] = kRecords;
+}
+
 BENCHMARK(BM_BareQSqlQueryPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqlRecordSetRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenViewFillFromSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeAheadKeyOver32766Rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeAheadKeyOnQtDialog)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3);

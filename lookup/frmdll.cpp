@@ -199,13 +199,11 @@ void frmdll::Search(int32_t col, const std::string& text) {
   // matches the first row, and a text with an outer space matches none.
   const std::string_view trimmed = host::TrimSpaces(text);
   if (!text.empty() && trimmed.size() != text.size()) return;
-  for (int32_t r = 1; r < grid.Rows(); ++r) {
-    if (!grid.TextMatrix(r, col).starts_with(text)) continue;
-    grid.setScrollTrack(true);
-    grid.setRow(r);
-    grid.setTopRow(r);
-    return;
-  }
+  const int32_t r = grid.FindRowStartingWith(col, text, 1);
+  if (r < 0) return;
+  grid.setScrollTrack(true);
+  grid.setRow(r);
+  grid.setTopRow(r);
 }
 
 void frmdll::Pick() {

@@ -94,6 +94,18 @@ std::string MemoryFlexGrid::TextMatrix(int32_t row, int32_t col) const {
   return CellAt(row, col).text;
 }
 
+int32_t MemoryFlexGrid::FindRowStartingWith(int32_t col, std::string_view prefix,
+                                            int32_t fromRow) const {
+  CheckCol(col);
+  for (int32_t r = std::max(fromRow, 0); r < rows_; ++r) {
+    if (cells_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + static_cast<size_t>(col)]
+            .text.starts_with(prefix)) {
+      return r;
+    }
+  }
+  return -1;
+}
+
 void MemoryFlexGrid::setTextMatrix(int32_t row, int32_t col, std::string text) {
   CellAt(row, col).text = std::move(text);
 }

@@ -59,6 +59,7 @@ class GRIDKIT_ENGINE_EXPORT MemoryFlexGrid : public host::FlexGrid {
 
   std::string TextMatrix(int32_t row, int32_t col) const override;
   void setTextMatrix(int32_t row, int32_t col, std::string text) override;
+  int32_t FindRowStartingWith(int32_t col, std::string_view prefix, int32_t fromRow) const override;
 
   int32_t ColWidth(int32_t col) const override;
   void setColWidth(int32_t col, int32_t twips) override;

@@ -77,6 +77,7 @@ void RowStore::Load(size_t index, Block& block) const {
     for (auto& cells : block.rows)
       cells.resize(Take<uint32_t>(buffer_, at));
     for (auto& cells : block.rows) {
+      if (cells.empty()) continue;
       std::memcpy(static_cast<void*>(cells.data()), buffer_.data() + at,
                   cells.size() * sizeof(StoredCell));
       at += cells.size() * sizeof(StoredCell);
@@ -105,8 +106,9 @@ void RowStore::Evict(size_t index) const {
       const auto length = static_cast<uint32_t>(cells.size());
       Put(buffer_, &length, sizeof length);
     }
-    for (const auto& cells : block.rows)
-      Put(buffer_, cells.data(), cells.size() * sizeof(StoredCell));
+    for (const auto& cells : block.rows) {
+      if (!cells.empty()) Put(buffer_, cells.data(), cells.size() * sizeof(StoredCell));
+    }
     buffer_.append(block.texts);
     block.offset = spill_->Append(buffer_);
     block.bytes = buffer_.size();

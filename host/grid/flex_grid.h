@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "gridkit/host/std_font.h"
 #include "gridkit/host_export.h"
@@ -73,6 +74,16 @@ class GRIDKIT_HOST_EXPORT FlexGrid {
   virtual std::string TextMatrix(int32_t row, int32_t col) const = 0;
   virtual void setTextMatrix(int32_t row, int32_t col, std::string text) = 0;
   ///@}
+
+  /// The first row from fromRow on whose text in col starts with prefix, or
+  /// -1. A grid that holds its texts answers without a copy of each; this
+  /// one reads them through TextMatrix.
+  virtual int32_t FindRowStartingWith(int32_t col, std::string_view prefix, int32_t fromRow) const {
+    for (int32_t r = fromRow; r < Rows(); ++r) {
+      if (TextMatrix(r, col).starts_with(prefix)) return r;
+    }
+    return -1;
+  }
 
   /// A column's width in twips.
   virtual int32_t ColWidth(int32_t col) const = 0;

@@ -12,6 +12,7 @@
 #include "gridkit/host/control/raise_event.h"
 #include "gridkit/host/error.h"
 #include "gridkit/host/grid/grid_errors.h"
+#include "gridkit/host/text/utf8.h"
 #include "gridkit/platform/qtwidgets/qt_conversions.h"
 
 Q_DECLARE_METATYPE(std::shared_ptr<gridkit::qtwidgets::FlexViewState>)
@@ -269,6 +270,18 @@ void ItemViewFlexGrid::setCellAlignment(int16_t code) {
 
 std::string ItemViewFlexGrid::TextMatrix(int32_t row, int32_t col) const {
   return qt::FromQString(Data(row, col, Qt::DisplayRole).toString());
+}
+
+int32_t ItemViewFlexGrid::FindRowStartingWith(int32_t col, std::string_view prefix,
+                                              int32_t fromRow) const {
+  // Only valid UTF-8 has the same prefixes as its UTF-16.
+  if (!host::IsValidText(prefix)) return FlexGrid::FindRowStartingWith(col, prefix, fromRow);
+  const QString wanted = QString::fromUtf8(prefix.data(), static_cast<qsizetype>(prefix.size()));
+  const int32_t rows = Rows();
+  for (int32_t r = std::max(fromRow, 0); r < rows; ++r) {
+    if (Data(r, col, Qt::DisplayRole).toString().startsWith(wanted)) return r;
+  }
+  return -1;
 }
 
 void ItemViewFlexGrid::setTextMatrix(int32_t row, int32_t col, std::string text) {

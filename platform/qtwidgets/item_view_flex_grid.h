@@ -89,6 +89,8 @@ class GRIDKIT_PLATFORM_QTWIDGETS_EXPORT ItemViewFlexGrid : public host::FlexGrid
 
   std::string TextMatrix(int32_t row, int32_t col) const override;
   void setTextMatrix(int32_t row, int32_t col, std::string text) override;
+  /// Compares the cells' own strings, without making UTF-8 of each.
+  int32_t FindRowStartingWith(int32_t col, std::string_view prefix, int32_t fromRow) const override;
 
   int32_t ColWidth(int32_t col) const override;
   void setColWidth(int32_t col, int32_t twips) override;
