@@ -55,6 +55,29 @@ void Apply(CellStyle& style, StyleProperty property, double number, std::string_
   }
 }
 
+// Whether applying the value would leave the style as it is.
+bool Holds(const CellStyle& style, StyleProperty property, double number, std::string_view text) {
+  switch (property) {
+    case StyleProperty::NumberFormat:
+      return style.numberFormat == text;
+    case StyleProperty::FontName:
+      return style.fontName == text;
+    case StyleProperty::FontSize:
+      return style.fontSize == number;
+    case StyleProperty::Bold:
+      return style.bold == (number != 0);
+    case StyleProperty::Italic:
+      return style.italic == (number != 0);
+    case StyleProperty::FontColor:
+      return style.hasFontColor && style.fontColor == static_cast<uint32_t>(number);
+    case StyleProperty::HorizontalAlignment:
+      return style.horizontalAlignment == static_cast<int32_t>(number);
+    case StyleProperty::VerticalAlignment:
+      return style.verticalAlignment == static_cast<int32_t>(number);
+  }
+  return false;
+}
+
 bool IsTextProperty(StyleProperty property) {
   return property == StyleProperty::NumberFormat || property == StyleProperty::FontName;
 }
@@ -71,6 +94,9 @@ StyleTable::StyleTable() : recent_(kRecentChanges) {
 
 uint32_t StyleTable::With(uint32_t from, StyleProperty property, double number,
                           std::string_view text) {
+  // Most changes of an export set what the cell already has (not bold, not
+  // italic): no look-up at all.
+  if (Holds(styles_[from], property, number, text)) return from;
   const bool isText = IsTextProperty(property);
   const uint64_t key =
       isText ? std::hash<std::string_view>{}(text) : std::bit_cast<uint64_t>(number);

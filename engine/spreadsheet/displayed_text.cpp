@@ -112,4 +112,28 @@ std::string DisplayedText(CellKind kind, double number, std::string_view text,
   return FixedDecimalText(number, decimals);
 }
 
+std::optional<size_t> GroupedTextLength(CellKind kind, double number,
+                                        std::string_view numberFormat) {
+  if (kind != CellKind::Number) return std::nullopt;
+  size_t decimals = 0;
+  if (numberFormat.starts_with("#,##0.") && numberFormat.size() <= 9 &&
+      numberFormat.find_first_not_of('0', 6) == std::string_view::npos) {
+    decimals = numberFormat.size() - 6;
+  } else if (numberFormat != "#,##0") {
+    return std::nullopt;
+  }
+  // From 1 on the sign shows; up to one less than the next power of ten no
+  // rounding carries into another digit.
+  const double size = std::fabs(number);
+  if (!(size >= 1 && size < 1e15)) return std::nullopt;
+  size_t digits = 1;
+  double next = 10;
+  while (size >= next) {
+    next *= 10;
+    ++digits;
+  }
+  if (size > next - 1) return std::nullopt;
+  return (number < 0 ? 1 : 0) + digits + (digits - 1) / 3 + (decimals > 0 ? decimals + 1 : 0);
+}
+
 }  // namespace gridkit::engine

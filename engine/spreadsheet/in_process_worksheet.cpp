@@ -150,14 +150,26 @@ double InProcessWorksheet::EntryWidth(const CellView& cell) {
     return memo.needed;
   }
 
-  const std::string shown = DisplayedText(cell.kind, cell.number, cell.text,
-                                          cell.style->numberFormat, *context_.regional);
-  double needed = 0;
   // Seven characters of a number fit the standard width in any font at the
   // default size; measuring them all would slow every export.
-  if (cell.kind != CellKind::Number || shown.size() > 7 || cell.style->fontSize > 11 ||
-      cell.style->bold) {
-    needed = FittedColumnWidth(TextWidth(shown, *cell.style), DigitPixels());
+  const auto fitsUnmeasured = [&](size_t length) {
+    return cell.kind == CellKind::Number && length <= 7 && cell.style->fontSize <= 11 &&
+           !cell.style->bold;
+  };
+  double needed = 0;
+  const bool measuring = context_.measure != nullptr && *context_.measure;
+  if (const auto length = GroupedTextLength(cell.kind, cell.number, cell.style->numberFormat);
+      length && (fitsUnmeasured(*length) || !measuring)) {
+    // Amounts and counts need not be printed to be measured by their length.
+    if (!fitsUnmeasured(*length)) {
+      needed = FittedColumnWidth(EstimatedWidth(*length, *cell.style), DigitPixels());
+    }
+  } else {
+    const std::string shown = DisplayedText(cell.kind, cell.number, cell.text,
+                                            cell.style->numberFormat, *context_.regional);
+    if (!fitsUnmeasured(shown.size())) {
+      needed = FittedColumnWidth(TextWidth(shown, *cell.style), DigitPixels());
+    }
   }
   if (memoable) memo = {bits, cell.styleId, cell.kind, needed};
   return needed;

@@ -9,8 +9,12 @@
 namespace gridkit::engine {
 
 double EstimatedTextWidth(std::string_view text, const CellStyle& font) {
+  return EstimatedWidth(CharCount(text), font);
+}
+
+double EstimatedWidth(size_t characters, const CellStyle& font) {
   const double perCharacter = 7.0 * font.fontSize / 11.0 * (font.bold ? 1.1 : 1.0);
-  return static_cast<double>(CharCount(text)) * perCharacter;
+  return static_cast<double>(characters) * perCharacter;
 }
 
 double FittedColumnWidth(double textPixels, double maxDigitPixels) {

@@ -5,6 +5,7 @@
 // measures them; without one, each character counts as the widest digit of
 // the font's size.
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -19,6 +20,8 @@ using TextMeasure = std::function<double(std::string_view text, const CellStyle&
 /// The default measure: seven pixels a character at 11 points (the widest
 /// digit of the default font), in proportion to the size, a tenth wider bold.
 GRIDKIT_ENGINE_EXPORT double EstimatedTextWidth(std::string_view text, const CellStyle& font);
+/// The default measure of a text of so many characters.
+GRIDKIT_ENGINE_EXPORT double EstimatedWidth(size_t characters, const CellStyle& font);
 
 /// A column's width until it is set, in widths of the default font's widest
 /// digit: eight digits and the margins.

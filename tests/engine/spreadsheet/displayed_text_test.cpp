@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "gridkit/host/regional/date_serial.h"
 
@@ -54,6 +55,39 @@ TEST(DisplayedTextOfTextTest, TextStandsAsItIs) {
             "007");
   EXPECT_EQ(engine::DisplayedText(CellKind::Empty, 0, {}, "General", RegionalSettings::Default()),
             "");
+}
+
+// The length told from a number's size is the length of the text it shows,
+// at every digit count, at the powers of ten where rounding carries, and for
+// negative numbers; where it cannot tell, it says nothing.
+TEST(GroupedTextLengthTest, IsTheLengthOfTheShownText) {
+  const RegionalSettings regional = RegionalSettings::Default();
+  std::vector<double> numbers;
+  for (double ten = 1; ten < 1e16; ten *= 10) {
+    for (double near : {-1.0, -0.5, -0.004, 0.0, 0.004, 0.4996, 0.5, 1.0, 123.456}) {
+      numbers.push_back(ten + near);
+      numbers.push_back(-(ten + near));
+      numbers.push_back(ten * 3.7 + near);
+    }
+  }
+  for (double small : {0.0, 0.2, -0.2, 0.9996, -0.9996, 1e-9})
+    numbers.push_back(small);
+  int told = 0;
+  for (const char* format : {"#,##0", "#,##0.0", "#,##0.00", "#,##0.000", "#,##0.0000", "0.00",
+                             "General", "#,##0 \"kg\""}) {
+    for (double number : numbers) {
+      const auto length = engine::GroupedTextLength(CellKind::Number, number, format);
+      if (!length) continue;
+      ++told;
+      EXPECT_EQ(*length,
+                engine::DisplayedText(CellKind::Number, number, {}, format, regional).size())
+          << number << " in " << format;
+    }
+  }
+  EXPECT_GT(told, 300) << "most grouped numbers are told";
+  EXPECT_FALSE(engine::GroupedTextLength(CellKind::Date, 38112, "#,##0"));
+  EXPECT_FALSE(engine::GroupedTextLength(CellKind::Number, 1234, "#,##0.0000"));
+  EXPECT_FALSE(engine::GroupedTextLength(CellKind::Number, 1234, "General"));
 }
 
 }  // namespace
