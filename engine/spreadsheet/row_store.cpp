@@ -67,6 +67,7 @@ RowStore::Block& RowStore::Resident(size_t index) const {
 }
 
 void RowStore::Load(size_t index, Block& block) const {
+  hotRow_ = 0;
   block.rows.clear();
   block.texts.clear();
   if (block.inFile) {
@@ -96,6 +97,7 @@ void RowStore::Load(size_t index, Block& block) const {
 }
 
 void RowStore::Evict(size_t index) const {
+  hotRow_ = 0;
   Block& block = blocks_[index];
   if (block.dirty || !block.inFile) {
     if (!spill_) spill_ = std::make_unique<host::SpillFile>(options_.folder);
@@ -154,8 +156,9 @@ int32_t RowStore::RowLength(int32_t row) const {
       block.rows[static_cast<size_t>(row - 1) - (index << blockShift_)].size());
 }
 
-StoredCell& RowStore::At(int32_t row, int32_t col, const std::vector<uint32_t>& columnStyles) {
+StoredCell& RowStore::Reach(int32_t row, int32_t col, const std::vector<uint32_t>& columnStyles) {
   if (row > rowCount_) {
+    hotRow_ = 0;
     const int32_t before = rowCount_;
     rowCount_ = row;
     blocks_.resize(BlockOf(row) + 1);
@@ -184,10 +187,12 @@ StoredCell& RowStore::At(int32_t row, int32_t col, const std::vector<uint32_t>& 
       cells[c].style = columnStyles[c];
     longest_ = std::max(longest_, col);
   }
+  hotRow_ = row;
+  hotCells_ = &cells;
   return cells[static_cast<size_t>(col) - 1];
 }
 
-const StoredCell* RowStore::Find(int32_t row, int32_t col) const {
+const StoredCell* RowStore::Search(int32_t row, int32_t col) const {
   if (row < 1 || row > rowCount_ || col < 1) return nullptr;
   const size_t index = BlockOf(row);
   const Block& block = Resident(index);

@@ -86,9 +86,20 @@ class GRIDKIT_ENGINE_EXPORT RowStore {
 
   /// The cell, stored from now on; cells that come into being take their
   /// column's style from columnStyles (0 beyond it).
-  StoredCell& At(int32_t row, int32_t col, const std::vector<uint32_t>& columnStyles);
+  StoredCell& At(int32_t row, int32_t col, const std::vector<uint32_t>& columnStyles) {
+    // A walk reaches the cells of one row many times over.
+    if (row == hotRow_ && col >= 1 && static_cast<size_t>(col) <= hotCells_->size()) {
+      return (*hotCells_)[static_cast<size_t>(col) - 1];
+    }
+    return Reach(row, col, columnStyles);
+  }
   /// The cell if it is stored, else null.
-  const StoredCell* Find(int32_t row, int32_t col) const;
+  const StoredCell* Find(int32_t row, int32_t col) const {
+    if (row == hotRow_ && col >= 1 && static_cast<size_t>(col) <= hotCells_->size()) {
+      return &(*hotCells_)[static_cast<size_t>(col) - 1];
+    }
+    return Search(row, col);
+  }
   /// The text of a text cell of the row.
   std::string_view TextOf(int32_t row, const StoredCell& cell) const;
   /// Makes the cell of the row, reached last through At, hold the text.
@@ -121,6 +132,8 @@ class GRIDKIT_ENGINE_EXPORT RowStore {
     size_t fileRestyled = 0;  ///< restyles applied to the file's copy
   };
 
+  StoredCell& Reach(int32_t row, int32_t col, const std::vector<uint32_t>& columnStyles);
+  const StoredCell* Search(int32_t row, int32_t col) const;
   size_t BlockOf(int32_t row) const { return static_cast<size_t>(row - 1) >> blockShift_; }
   size_t RowsIn(size_t index) const;
   Block& Resident(size_t index) const;
@@ -140,6 +153,10 @@ class GRIDKIT_ENGINE_EXPORT RowStore {
   mutable std::unique_ptr<host::SpillFile> spill_;
   mutable std::string buffer_;
   mutable std::vector<uint32_t> remap_;
+  /// The row At reached last, in a block marked changed; forgotten whenever
+  /// a block is read or written or the rows grow.
+  mutable int32_t hotRow_ = 0;
+  mutable std::vector<StoredCell>* hotCells_ = nullptr;
 };
 
 }  // namespace gridkit::engine

@@ -27,6 +27,11 @@ void XlsxCellText(std::string_view text, std::string& out) {
     replaced = host::WithInvalidTextReplaced(text);
     text = replaced;
   }
+  // Most texts hold neither a NUL nor an underscore: taken as they are.
+  if (text.find_first_of(std::string_view("\0_", 2)) == std::string_view::npos) {
+    out.assign(text);
+    return;
+  }
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\0') {
       out += "_x0000_";
