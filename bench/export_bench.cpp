@@ -6,17 +6,14 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
-#include <xlsxwriter.h>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "bench_grid.h"
 #include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/excel_posting.h"
-#include "gridkit/host/regional/date_serial.h"
 #include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/platform/xlsx/xlsx_save.h"
 
@@ -27,20 +24,6 @@ using namespace gridkit::bench;
 
 std::string OutPath(const char* name) {
   return "/tmp/gridkit-bench-" + std::to_string(getpid()) + "-" + name + ".xlsx";
-}
-
-long ResidentKiB(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
-  }
-  return 0;
-}
-
-// Lets VmHWM restart from the current resident size.
-void ResetPeak() {
-  std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 std::shared_ptr<engine::InProcessApplication> Export(engine::InProcessSpreadsheets& factory) {
@@ -77,13 +60,13 @@ void BM_WalkAndSave(benchmark::State& state) {
   for (auto _ : state) {
     // Freed heap from earlier runs would hide the export's own growth.
     malloc_trim(0);
-    const long before = ResidentKiB("VmRSS:");
-    ResetPeak();
+    const long before = StatusKiB("VmRSS:");
+    ResetPeakMemory();
     {
       engine::InProcessSpreadsheets factory({}, xlsx::SaveOnShow(path));
       Export(factory);
     }
-    peakExtraKiB = std::max(peakExtraKiB, ResidentKiB("VmHWM:") - before);
+    peakExtraKiB = std::max(peakExtraKiB, StatusKiB("VmHWM:") - before);
   }
   std::remove(path.c_str());
   state.counters["grid_text_MiB"] = static_cast<double>(gridText) / (1 << 20);
@@ -95,48 +78,8 @@ void BM_WalkAndSave(benchmark::State& state) {
 void BM_DirectLibxlsxwriter(benchmark::State& state) {
   BenchGrid& bench = Grid();
   const std::string path = OutPath("direct");
-  for (auto _ : state) {
-    lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE;
-    lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
-    lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
-    lxw_format* bold = workbook_add_format(book);
-    format_set_bold(bold);
-    lxw_format* whole = workbook_add_format(book);
-    format_set_num_format(whole, "#,##0");
-    lxw_format* amount = workbook_add_format(book);
-    format_set_num_format(amount, "#,##0.00");
-    lxw_format* date = workbook_add_format(book);
-    format_set_num_format(date, "d-MM-yyyy");
-    for (int32_t c = 0; c < kCols; ++c) {
-      worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c),
-                             bench.grid.TextMatrix(0, c).c_str(), bold);
-    }
-    for (int32_t r = 1; r <= kRows; ++r) {
-      for (int32_t c = 0; c < kCols; ++c) {
-        const std::string text = bench.grid.TextMatrix(r, c);
-        const auto row = static_cast<lxw_row_t>(r);
-        const auto col = static_cast<lxw_col_t>(c);
-        switch (KindOf(c)) {
-          case Kind::Whole:
-            worksheet_write_number(sheet, row, col, std::stod(text), whole);
-            break;
-          case Kind::Amount:
-            worksheet_write_number(sheet, row, col, std::stod(text), amount);
-            break;
-          case Kind::Date: {
-            const int day = 1 + r % 28, month = 1 + (r / 28) % 12, year = 2000 + r % 25;
-            worksheet_write_number(sheet, row, col, host::DateSerial(year, month, day), date);
-            break;
-          }
-          case Kind::Text:
-            worksheet_write_string(sheet, row, col, text.c_str(), nullptr);
-            break;
-        }
-      }
-    }
-    workbook_close(book);
-  }
+  for (auto _ : state)
+    WriteDirectly(path, kRows, [&](int32_t r, int32_t c) { return bench.grid.TextMatrix(r, c); });
   std::remove(path.c_str());
 }
 

@@ -7,18 +7,15 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
-#include <xlsxwriter.h>
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "bench_grid.h"
 #include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/export/excel_posting.h"
 #include "gridkit/host/grid/flex_grid.h"
-#include "gridkit/host/regional/date_serial.h"
 #include "gridkit/host/spreadsheet/cell_area.h"
 #include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/platform/xlsx/xlsx_save.h"
@@ -77,61 +74,8 @@ std::string OutPath(const char* name) {
   return "/tmp/gridkit-bench-" + std::to_string(getpid()) + "-" + name + ".xlsx";
 }
 
-long StatusKiB(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
-  }
-  return 0;
-}
-
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-// The grid's cells typed as the export types them, streamed row by row.
-void WriteDirect(const std::string& path) {
-  lxw_workbook_options options{};
-  options.constant_memory = LXW_TRUE;
-  lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
-  lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
-  lxw_format* bold = workbook_add_format(book);
-  format_set_bold(bold);
-  lxw_format* whole = workbook_add_format(book);
-  format_set_num_format(whole, "#,##0");
-  lxw_format* amount = workbook_add_format(book);
-  format_set_num_format(amount, "#,##0.00");
-  lxw_format* date = workbook_add_format(book);
-  format_set_num_format(date, "d-MM-yyyy");
-  for (int32_t c = 0; c < kCols; ++c) {
-    worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c),
-                           ("Column " + std::to_string(c + 1)).c_str(), bold);
-  }
-  for (int32_t r = 1; r < kSheetRows; ++r) {
-    for (int32_t c = 0; c < kCols; ++c) {
-      const std::string text = CellText(r, c);
-      const auto row = static_cast<lxw_row_t>(r);
-      const auto col = static_cast<lxw_col_t>(c);
-      switch (KindOf(c)) {
-        case Kind::Whole:
-          worksheet_write_number(sheet, row, col, std::stod(text), whole);
-          break;
-        case Kind::Amount:
-          worksheet_write_number(sheet, row, col, std::stod(text), amount);
-          break;
-        case Kind::Date: {
-          const int day = 1 + r % 28, month = 1 + (r / 28) % 12, year = 2000 + r % 25;
-          worksheet_write_number(sheet, row, col, host::DateSerial(year, month, day), date);
-          break;
-        }
-        case Kind::Text:
-          worksheet_write_string(sheet, row, col, text.c_str(), nullptr);
-          break;
-      }
-    }
-  }
-  workbook_close(book);
 }
 
 // Both writers in each iteration, the direct one first, so that the ratio
@@ -144,12 +88,12 @@ void BM_FullSheetOverDirect(benchmark::State& state) {
   long peakExtraKiB = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    WriteDirect(direct);
+    WriteDirectly(direct, kSheetRows - 1, CellText);
     directSeconds += Seconds(start);
 
     malloc_trim(0);
     const long before = StatusKiB("VmRSS:");
-    std::ofstream("/proc/self/clear_refs") << "5";
+    ResetPeakMemory();
     start = std::chrono::steady_clock::now();
     {
       ComputedGrid grid;

@@ -28,15 +28,18 @@ const InProcessWorkbook& InProcessApplication::Book(int32_t index) const {
   return *books_[static_cast<size_t>(index) - 1];
 }
 
+SheetContext InProcessApplication::ContextOfSheets() {
+  return {.regional = &options_.regional,
+          .styles = &styles_,
+          .log = &log_,
+          .measure = &options_.measure,
+          .spill = options_.spill};
+}
+
 InProcessWorkbook& InProcessApplication::AddBook() {
   const std::string name = "Book" + std::to_string(books_.size() + 1);
   log_.Add("Workbooks.Add = " + name);
-  books_.push_back(
-      std::make_unique<InProcessWorkbook>(name, SheetContext{.regional = &options_.regional,
-                                                             .styles = &styles_,
-                                                             .log = &log_,
-                                                             .measure = &options_.measure,
-                                                             .spill = options_.spill}));
+  books_.push_back(std::make_unique<InProcessWorkbook>(name, ContextOfSheets()));
   books_.back()->AddSheet("Sheet1");
   windows_.Activate(name);
   return *books_.back();
@@ -60,12 +63,7 @@ InProcessWorkbook& InProcessApplication::OpenBook(std::string_view path) {
   if (const auto dot = sheetName.find_last_of('.'); dot != std::string::npos) {
     sheetName = sheetName.substr(0, dot);
   }
-  books_.push_back(
-      std::make_unique<InProcessWorkbook>(name, SheetContext{.regional = &options_.regional,
-                                                             .styles = &styles_,
-                                                             .log = &log_,
-                                                             .measure = &options_.measure,
-                                                             .spill = options_.spill}));
+  books_.push_back(std::make_unique<InProcessWorkbook>(name, ContextOfSheets()));
   InProcessWorksheet& sheet = books_.back()->AddSheet(sheetName);
   ReadCsvInto(file, sheet);
   windows_.Activate(name);

@@ -104,6 +104,8 @@ class GRIDKIT_ENGINE_EXPORT InProcessApplication : public host::SpreadsheetAppli
   };
 
   InProcessWorkbook& AddBook();
+  /// What the application's sheets share.
+  SheetContext ContextOfSheets();
   InProcessWorkbook& OpenBook(std::string_view path);
 
   InProcessOptions options_;

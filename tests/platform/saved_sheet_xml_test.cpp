@@ -26,6 +26,7 @@
 #include "gridkit/host/testing/recording_screen.h"
 #include "gridkit/host/testing/scripted_message_box.h"
 #include "gridkit/platform/xlsx/xlsx_save.h"
+#include "support/workbook_parts.h"
 
 namespace gridkit {
 namespace {
@@ -33,18 +34,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSavedSheets = fs::path(GRIDKIT_SOURCE_DIR) / "tests/platform/saved_sheets";
-
-std::string PartOf(const fs::path& workbook, const std::string& part) {
-  const std::string command = "unzip -p '" + workbook.string() + "' " + part;
-  std::string text;
-  if (std::FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-      text.append(buffer, n);
-    pclose(pipe);
-  }
-  return text;
-}
 
 std::string FileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -229,7 +218,7 @@ TEST_P(SavedSheetXmlTest, SheetAndStylesAreTheKeptOnesByteForByte) {
   }
   ASSERT_TRUE(fs::exists(workbook));
   for (const char* part : {"xl/worksheets/sheet1.xml", "xl/styles.xml"}) {
-    const std::string xml = PartOf(workbook, part);
+    const std::string xml = testing::PartOf(workbook, part);
     ASSERT_FALSE(xml.empty()) << part;
     const fs::path kept =
         kSavedSheets / (std::string(saved.name) + "." + fs::path(part).stem().string() + ".xml");

@@ -15,6 +15,7 @@
 #include "gridkit/engine/spreadsheet/in_process_spreadsheets.h"
 #include "gridkit/host/error.h"
 #include "support/error_of.h"
+#include "support/workbook_parts.h"
 
 namespace gridkit {
 namespace {
@@ -42,19 +43,6 @@ class XlsxSaveTest : public ::testing::Test {
     return names;
   }
 
-  // One part of a saved workbook, as unzip extracts it.
-  static std::string PartOf(const fs::path& workbook, const std::string& part) {
-    const std::string command = "unzip -p '" + workbook.string() + "' " + part;
-    std::string text;
-    if (std::FILE* pipe = popen(command.c_str(), "r")) {
-      char buffer[4096];
-      for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        text.append(buffer, n);
-      pclose(pipe);
-    }
-    return text;
-  }
-
   fs::path dir_;
   engine::InProcessSpreadsheets factory_;
   std::shared_ptr<engine::InProcessApplication> app_;
@@ -80,7 +68,7 @@ TEST_F(XlsxSaveTest, ALongSheetNameIsCutAtThirtyOneCharactersNotBytes) {
   book_->AddSheet(thirty + "\xC3\xA9" + "bcd");
   const fs::path target = dir_ / "names.xlsx";
   xlsx::SaveWorkbookAsXlsx(*book_, target);
-  EXPECT_NE(PartOf(target, "xl/workbook.xml").find("name=\"" + thirty + "\xC3\xA9\""),
+  EXPECT_NE(testing::PartOf(target, "xl/workbook.xml").find("name=\"" + thirty + "\xC3\xA9\""),
             std::string::npos);
 }
 
@@ -102,7 +90,7 @@ TEST_F(XlsxSaveTest, TextsThatLookLikeEscapesOrHoldANulAreWrittenEscaped) {
   }
   const fs::path target = dir_ / "escapes.xlsx";
   xlsx::SaveWorkbookAsXlsx(*book_, target);
-  const std::string sheet = PartOf(target, "xl/worksheets/sheet1.xml");
+  const std::string sheet = testing::PartOf(target, "xl/worksheets/sheet1.xml");
   for (const Case& c : cases) {
     EXPECT_NE(sheet.find("<t>" + c.inFile + "</t>"), std::string::npos) << c.inFile;
   }
