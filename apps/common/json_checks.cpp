@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "gridkit/apps/common/app_errors.h"
 #include "gridkit/apps/common/input_file.h"
@@ -77,6 +78,7 @@ namespace {
 struct StreamPlace {
   std::string topKey;
   bool inArray = false;
+  bool keySeen = false;
 };
 
 // Follows the top-level keys, hands take what lies inside the array under
@@ -91,7 +93,14 @@ json::parser_callback_t Streaming(const JsonChecks& checks, std::string_view key
                   " levels");
     }
     if (depth == 1) {
-      if (event == json::parse_event_t::key) place.topKey = parsed.get<std::string>();
+      if (event == json::parse_event_t::key) {
+        place.topKey = parsed.get<std::string>();
+        // Its elements are taken as they pass: a second one cannot replace
+        // the first, as a later key does in a document.
+        if (place.topKey == key && std::exchange(place.keySeen, true)) {
+          checks.Fail(std::string(key) + " is given twice");
+        }
+      }
       if (starts) place.inArray = event == json::parse_event_t::array_start;
       return true;
     }
