@@ -25,6 +25,18 @@ std::string_view FixedDecimalFormat(std::string_view t) {
   }
   if (scan.point && (scan.Decimals() < 1 || scan.Decimals() > 3)) return {};
   const int decimals = static_cast<int>(scan.Decimals());
+  constexpr std::array<std::string_view, 4> kFormats{"#,##0", "#,##0.0", "#,##0.00", "#,##0.000"};
+  // Of up to fifteen digits, a decimal text is what its double prints as
+  // with as many decimals, but for a negative zero, which prints unsigned.
+  if (scan.integerDigits + scan.Decimals() <= 15) {
+    const auto nonZero = [&](size_t begin, size_t end) {
+      return t.substr(begin, end - begin).find_first_not_of('0') != std::string_view::npos;
+    };
+    if (!scan.negative || nonZero(scan.integerBegin, scan.integerEnd) ||
+        nonZero(scan.fractionBegin, scan.fractionEnd)) {
+      return kFormats[static_cast<size_t>(decimals)];
+    }
+  }
   const host::NumberValue number = host::ValueOfScan(t, scan);
   // Too large for a number: no decimal shape, so the text goes in as typed.
   if (number.range != host::NumberRange::InRange) return {};
@@ -35,7 +47,6 @@ std::string_view FixedDecimalFormat(std::string_view t) {
   if (ec != std::errc() || t != std::string_view(printed, static_cast<size_t>(end - printed))) {
     return {};
   }
-  constexpr std::array<std::string_view, 4> kFormats{"#,##0", "#,##0.0", "#,##0.00", "#,##0.000"};
   return kFormats[static_cast<size_t>(decimals)];
 }
 

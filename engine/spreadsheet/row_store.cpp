@@ -68,6 +68,7 @@ RowStore::Block& RowStore::Resident(size_t index) const {
 
 void RowStore::Load(size_t index, Block& block) const {
   hotRow_ = 0;
+  readRow_ = 0;
   block.rows.clear();
   block.texts.clear();
   if (block.inFile) {
@@ -98,6 +99,7 @@ void RowStore::Load(size_t index, Block& block) const {
 
 void RowStore::Evict(size_t index) const {
   hotRow_ = 0;
+  readRow_ = 0;
   Block& block = blocks_[index];
   if (block.dirty || !block.inFile) {
     if (!spill_) spill_ = std::make_unique<host::SpillFile>(options_.folder);
@@ -159,6 +161,7 @@ int32_t RowStore::RowLength(int32_t row) const {
 StoredCell& RowStore::Reach(int32_t row, int32_t col, const std::vector<uint32_t>& columnStyles) {
   if (row > rowCount_) {
     hotRow_ = 0;
+    readRow_ = 0;
     const int32_t before = rowCount_;
     rowCount_ = row;
     blocks_.resize(BlockOf(row) + 1);
@@ -197,6 +200,8 @@ const StoredCell* RowStore::Search(int32_t row, int32_t col) const {
   const size_t index = BlockOf(row);
   const Block& block = Resident(index);
   const auto& cells = block.rows[static_cast<size_t>(row - 1) - (index << blockShift_)];
+  readRow_ = row;
+  readCells_ = &cells;
   if (static_cast<size_t>(col) > cells.size()) return nullptr;
   return &cells[static_cast<size_t>(col) - 1];
 }

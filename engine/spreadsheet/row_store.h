@@ -98,6 +98,9 @@ class GRIDKIT_ENGINE_EXPORT RowStore {
     if (row == hotRow_ && col >= 1 && static_cast<size_t>(col) <= hotCells_->size()) {
       return &(*hotCells_)[static_cast<size_t>(col) - 1];
     }
+    if (row == readRow_ && col >= 1 && static_cast<size_t>(col) <= readCells_->size()) {
+      return &(*readCells_)[static_cast<size_t>(col) - 1];
+    }
     return Search(row, col);
   }
   /// The text of a text cell of the row.
@@ -157,6 +160,9 @@ class GRIDKIT_ENGINE_EXPORT RowStore {
   /// a block is read or written or the rows grow.
   mutable int32_t hotRow_ = 0;
   mutable std::vector<StoredCell>* hotCells_ = nullptr;
+  /// The row Find reached last, likewise; a save reads a row cell by cell.
+  mutable int32_t readRow_ = 0;
+  mutable const std::vector<StoredCell>* readCells_ = nullptr;
 };
 
 }  // namespace gridkit::engine

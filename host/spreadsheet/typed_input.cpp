@@ -24,18 +24,20 @@ struct ParsedNumber {
 // Significant digits of the mantissa: from its first non-zero digit, less
 // the zeros that end the decimals, which carry no digits of the value.
 size_t SignificantDigits(std::string_view t, const NumberScan& scan) {
-  std::string mantissa;  // the digits, point left out
+  size_t index = 0;  // in the digits, commas and point left out
+  size_t first = std::string_view::npos;
   for (size_t i = scan.integerBegin; i < scan.integerEnd; ++i) {
-    if (t[i] != ',') mantissa.push_back(t[i]);
+    if (t[i] == ',') continue;
+    if (first == std::string_view::npos && t[i] != '0') first = index;
+    ++index;
   }
-  const size_t integerDigits = mantissa.size();
-  mantissa.append(t.substr(scan.fractionBegin, scan.Decimals()));
-  const size_t first = mantissa.find_first_not_of('0');
-  if (first == std::string::npos) return 0;
-  size_t last = mantissa.size();
-  while (last > integerDigits && mantissa[last - 1] == '0')
-    --last;
-  return last - first;
+  size_t last = index;
+  for (size_t i = scan.fractionBegin; i < scan.fractionEnd; ++i, ++index) {
+    if (t[i] == '0') continue;
+    if (first == std::string_view::npos) first = index;
+    last = index + 1;
+  }
+  return first == std::string_view::npos ? 0 : last - first;
 }
 
 // A number as typed: sign, digits optionally grouped by commas in threes,

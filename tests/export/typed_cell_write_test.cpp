@@ -73,7 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"OneDecimal", "12.5", K::Number, 12.5, "#,##0.0", "#,##0.0", "12.5"},
         TypedCase{"TwoDecimals", "12.50", K::Number, 12.5, "#,##0.00", "#,##0.00", "12.50"},
         TypedCase{"NegativeTwoDecimals", "-0.50", K::Number, -0.5, "#,##0.00", "#,##0.00", "-0.50"},
-        TypedCase{"ThreeDecimals", "0.125", K::Number, 0.125, "#,##0.000", "#,##0.000", "0.125"}),
+        TypedCase{"ThreeDecimals", "0.125", K::Number, 0.125, "#,##0.000", "#,##0.000", "0.125"},
+        TypedCase{"FifteenDigits", "123456789012.345", K::Number, 123456789012.345, "#,##0.000",
+                  "#,##0.000", "123456789012.345"},
+        // the export's shape, though the sheet keeps sixteen digits as text
+        TypedCase{"SixteenDigits", "1234567890123456", K::Text, 0, "#,##0", "#,##0",
+                  "1234567890123456"}),
     [](const ::testing::TestParamInfo<TypedCase>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"Grouped", "1,234.50", K::Number, 1234.5, "#,##0.00", "", "1,234.50"},
         TypedCase{"LeadingZeros", "007", K::Text, 0, "General", "", "007"},
         TypedCase{"PlusSign", "+5", K::Number, 5, "General", "", "+5"},
+        // zero prints without its sign, so "-0" is no fixed decimal shape
+        TypedCase{"NegativeZero", "-0.00", K::Number, 0, "General", "", "-0.00"},
         TypedCase{"SurroundingBlanks", " 12 ", K::Number, 12, "General", "", " 12 "},
         TypedCase{"Exponent", "1e3", K::Number, 1000, "0.00E+00", "", "1e3"},
         // too large for a number, yet nothing is lost
