@@ -162,7 +162,12 @@ double InProcessWorksheet::EntryWidth(const CellView& cell) {
       length && (fitsUnmeasured(*length) || !measuring)) {
     // Amounts and counts need not be printed to be measured by their length.
     if (!fitsUnmeasured(*length)) {
-      needed = FittedColumnWidth(EstimatedWidth(*length, *cell.style), DigitPixels());
+      GroupedWidthMemo& grouped = groupedWidths_[*length % groupedWidths_.size()];
+      if (grouped.style != cell.styleId || grouped.length != *length) {
+        grouped = {cell.styleId, *length,
+                   FittedColumnWidth(EstimatedWidth(*length, *cell.style), DigitPixels())};
+      }
+      needed = grouped.needed;
     }
   } else {
     const std::string shown = DisplayedText(cell.kind, cell.number, cell.text,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -151,6 +152,13 @@ class GRIDKIT_ENGINE_EXPORT InProcessWorksheet : public host::Worksheet {
     double needed = 0;
   };
   std::vector<EntryWidthMemo> entryWidths_;
+  /// Unmeasured, a grouped number's width follows from its length.
+  struct GroupedWidthMemo {
+    uint32_t style = UINT32_MAX;
+    size_t length = 0;
+    double needed = 0;
+  };
+  std::array<GroupedWidthMemo, 32> groupedWidths_;
   std::vector<CellArea> merges_;
 };
 

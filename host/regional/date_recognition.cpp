@@ -19,6 +19,17 @@ constexpr std::array<std::string_view, 12> kEnglishMonthNames{
 constexpr std::array<std::string_view, 12> kEnglishMonthAbbreviations{
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
+// The letters English month names and abbreviations start with, one bit
+// each from 'a'.
+constexpr uint32_t kEnglishMonthInitials = [] {
+  uint32_t initials = 0;
+  for (const auto& names : {kEnglishMonthNames, kEnglishMonthAbbreviations}) {
+    for (std::string_view name : names)
+      initials |= uint32_t{1} << ((name[0] | 0x20) - 'a');
+  }
+  return initials;
+}();
+
 // ASCII letters and every byte of a multi-byte character: month names and
 // designators are words, and a word that runs on is not one of them.
 bool IsWordByte(char c) {
@@ -310,8 +321,11 @@ class Scanner {
     };
     consider(settings_.monthNames);
     consider(settings_.monthAbbreviations);
-    consider(kEnglishMonthNames);
-    consider(kEnglishMonthAbbreviations);
+    if (first >= 0x80 || !IsAsciiLetter(static_cast<char>(first)) ||
+        (kEnglishMonthInitials >> ((first | 0x20) - 'a') & 1) != 0) {
+      consider(kEnglishMonthNames);
+      consider(kEnglishMonthAbbreviations);
+    }
     pos_ += length;
     return month;
   }
