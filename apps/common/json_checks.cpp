@@ -50,18 +50,29 @@ void JsonChecks::Fail(const std::string& message) const {
   throw InputError(name_ + ": " + message);
 }
 
+namespace {
+
+// The document of the input, its parser's failures told in the checks' words.
+template <class Input>
+json ParsedOrFailed(const JsonChecks& checks, Input&& input,
+                    const json::parser_callback_t& callback = nullptr) {
+  try {
+    return json::parse(std::forward<Input>(input), callback);
+  } catch (const json::parse_error& error) {
+    checks.Fail("not valid JSON: " + ParseMessage(error));
+  } catch (const json::out_of_range&) {
+    checks.Fail("holds a number beyond the range of a double");
+  }
+}
+
+}  // namespace
+
 json JsonChecks::Parse(std::string_view text) const {
   if (host::JsonNestingDepth(text) > host::kMostJsonNesting) {
     Fail("arrays and objects nest deeper than " + std::to_string(host::kMostJsonNesting) +
          " levels");
   }
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& error) {
-    Fail("not valid JSON: " + ParseMessage(error));
-  } catch (const json::out_of_range&) {
-    Fail("holds a number beyond the range of a double");
-  }
+  return ParsedOrFailed(*this, text);
 }
 
 json JsonChecks::ParseFile(const std::string& path) const {
@@ -114,30 +125,22 @@ json::parser_callback_t Streaming(const JsonChecks& checks, std::string_view key
 json JsonChecks::ParseStreamed(std::string_view text, std::string_view key,
                                const Take& take) const {
   StreamPlace place;
-  try {
-    return json::parse(text, Streaming(*this, key, take, place));
-  } catch (const json::parse_error& error) {
-    Fail("not valid JSON: " + ParseMessage(error));
-  } catch (const json::out_of_range&) {
-    Fail("holds a number beyond the range of a double");
-  }
+  return ParsedOrFailed(*this, text, Streaming(*this, key, take, place));
 }
 
 json JsonChecks::ParseFileStreamed(const std::string& path, std::string_view key,
                                    const Take& take) const {
   std::ifstream input = OpenInputFile(path);
   StreamPlace place;
-  json doc;
   try {
-    doc = json::parse(input, Streaming(*this, key, take, place));
-  } catch (const json::parse_error& error) {
+    json doc = ParsedOrFailed(*this, input, Streaming(*this, key, take, place));
     CheckReadCompleted(input, path);
-    Fail("not valid JSON: " + ParseMessage(error));
-  } catch (const json::out_of_range&) {
-    Fail("holds a number beyond the range of a double");
+    return doc;
+  } catch (const InputError&) {
+    // A file that could not be read reads as JSON cut short: say which.
+    CheckReadCompleted(input, path);
+    throw;
   }
-  CheckReadCompleted(input, path);
-  return doc;
 }
 
 const json* JsonChecks::Find(const json& object, std::string_view key) {

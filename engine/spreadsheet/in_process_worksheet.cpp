@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "gridkit/engine/spreadsheet/displayed_text.h"
 #include "gridkit/host/error.h"
@@ -157,9 +156,8 @@ double InProcessWorksheet::EntryWidth(const CellView& cell) {
            !cell.style->bold;
   };
   double needed = 0;
-  const bool measuring = context_.measure != nullptr && *context_.measure;
   if (const auto length = GroupedTextLength(cell.kind, cell.number, cell.style->numberFormat);
-      length && (fitsUnmeasured(*length) || !measuring)) {
+      length && (fitsUnmeasured(*length) || !Measuring())) {
     // Amounts and counts need not be printed to be measured by their length.
     if (!fitsUnmeasured(*length)) {
       GroupedWidthMemo& grouped = groupedWidths_[*length % groupedWidths_.size()];
@@ -316,7 +314,7 @@ void InProcessWorksheet::Merge(const CellArea& requested) {
 }
 
 double InProcessWorksheet::TextWidth(std::string_view text, const CellStyle& font) const {
-  if (context_.measure != nullptr && *context_.measure) return (*context_.measure)(text, font);
+  if (Measuring()) return (*context_.measure)(text, font);
   return EstimatedTextWidth(text, font);
 }
 

@@ -123,6 +123,8 @@ class GRIDKIT_ENGINE_EXPORT InProcessWorksheet : public host::Worksheet {
   void StoreInput(int32_t row, StoredCell& cell, const TypedInput& input, std::string_view text);
   /// Text assigned to FormulaR1C1 or Value, taken as typed input.
   void StoreTypedText(const CellArea& area, std::string_view text, std::string_view property);
+  /// Whether texts are measured in real fonts rather than estimated.
+  bool Measuring() const { return context_.measure != nullptr && *context_.measure; }
   double TextWidth(std::string_view text, const CellStyle& font) const;
   double DigitPixels() const;
   /// Widens the area's columns that are still at the standard width to show

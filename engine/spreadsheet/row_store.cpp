@@ -53,20 +53,26 @@ size_t RowStore::RowsIn(size_t index) const {
   return std::min(full, static_cast<size_t>(rowCount_) - first);
 }
 
+// A block in memory always holds as many rows as the sheet has in its span,
+// however the rows grew since it was last reached.
 RowStore::Block& RowStore::Resident(size_t index) const {
   Block& block = blocks_[index];
-  if (!resident_.empty() && resident_.front() == index) return block;
-  if (block.resident) {
-    std::erase(resident_, index);
-  } else {
-    if (resident_.size() >= static_cast<size_t>(options_.residentBlocks)) Evict(resident_.back());
-    Load(index, block);
+  if (resident_.empty() || resident_.front() != index) {
+    if (block.resident) {
+      std::erase(resident_, index);
+    } else {
+      if (resident_.size() >= static_cast<size_t>(options_.residentBlocks)) {
+        Evict(resident_.back());
+      }
+      Load(block);
+    }
+    resident_.insert(resident_.begin(), index);
   }
-  resident_.insert(resident_.begin(), index);
+  if (block.rows.size() < RowsIn(index)) block.rows.resize(RowsIn(index));
   return block;
 }
 
-void RowStore::Load(size_t index, Block& block) const {
+void RowStore::Load(Block& block) const {
   hotRow_ = 0;
   readRow_ = 0;
   block.rows.clear();
@@ -91,7 +97,6 @@ void RowStore::Load(size_t index, Block& block) const {
     // has nothing to change.
     block.restyled = restyles_.size();
   }
-  block.rows.resize(RowsIn(index));
   block.resident = true;
   block.dirty = false;
   CatchUp(block);
@@ -162,18 +167,11 @@ StoredCell& RowStore::Reach(int32_t row, int32_t col, const std::vector<uint32_t
   if (row > rowCount_) {
     hotRow_ = 0;
     readRow_ = 0;
-    const int32_t before = rowCount_;
     rowCount_ = row;
     blocks_.resize(BlockOf(row) + 1);
-    // The block that held the last row grows in place.
-    if (before > 0 && blocks_[BlockOf(before)].resident) {
-      Block& last = blocks_[BlockOf(before)];
-      last.rows.resize(RowsIn(BlockOf(before)));
-    }
   }
   const size_t index = BlockOf(row);
   Block& block = Resident(index);
-  if (block.rows.size() < RowsIn(index)) block.rows.resize(RowsIn(index));
   block.dirty = true;
   const size_t inBlock = static_cast<size_t>(row - 1) - (index << blockShift_);
   auto& cells = block.rows[inBlock];

@@ -140,7 +140,7 @@ class GRIDKIT_ENGINE_EXPORT RowStore {
   size_t BlockOf(int32_t row) const { return static_cast<size_t>(row - 1) >> blockShift_; }
   size_t RowsIn(size_t index) const;
   Block& Resident(size_t index) const;
-  void Load(size_t index, Block& block) const;
+  void Load(Block& block) const;
   void Evict(size_t index) const;
   void CatchUp(Block& block) const;
   void ApplyRestyle(Block& block, const Restyle& restyle) const;

@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 
+#include "gridkit/engine/grid/memory_flex_grid.h"
 #include "gridkit/host/colour/ole_color.h"
 #include "gridkit/platform/qtwidgets/table_widget_fill.h"
 #include "gridkit/platform/qtwidgets/table_widget_flex_grid.h"
@@ -217,6 +218,31 @@ TEST(ItemViewFlexGridTest, AnyTableModelServesAndGrowsAtItsEnd) {
 TEST(ItemViewFlexGridTest, AViewWithoutAModelIsRefused) {
   QTableView view;
   EXPECT_EQ(ErrorOf([&] { ItemViewFlexGrid grid(&view); }), 91);
+}
+
+// The type-ahead search compares the cells' own strings on Qt; it must find
+// the rows the in-memory grid finds, accents, an empty text and a text that
+// is not UTF-8 included.
+TEST(FindRowStartingWithTest, TheQtGridFindsWhatTheMemoryGridFinds) {
+  const std::vector<std::string> codes = {"Code", "B10", "\xC3\x89t\xC3\xA9",
+                                          "b1",   "B1",  "\xC3\x89"};
+  QTableWidget table(static_cast<int>(codes.size()), 2);
+  TableWidgetFlexGrid qtGrid(&table);
+  engine::MemoryFlexGrid memoryGrid(static_cast<int32_t>(codes.size()), 2, 1);
+  for (size_t r = 0; r < codes.size(); ++r) {
+    qtGrid.setTextMatrix(static_cast<int32_t>(r), 0, codes[r]);
+    memoryGrid.setTextMatrix(static_cast<int32_t>(r), 0, codes[r]);
+  }
+  for (const std::string prefix : {"B1", "b", "\xC3\x89", "\xC3\x89t", "", "Z", "\xC3", "B10 "}) {
+    for (int32_t from : {0, 1, 3}) {
+      EXPECT_EQ(qtGrid.FindRowStartingWith(0, prefix, from),
+                memoryGrid.FindRowStartingWith(0, prefix, from))
+          << "\"" << prefix << "\" from row " << from;
+    }
+  }
+  EXPECT_EQ(qtGrid.FindRowStartingWith(0, "B1", 1), 1);
+  EXPECT_EQ(qtGrid.FindRowStartingWith(0, "B1", 2), 4);
+  EXPECT_EQ(qtGrid.FindRowStartingWith(0, "\xC3\x89", 3), 5);
 }
 
 }  // namespace
